@@ -1,0 +1,225 @@
+#include "platform/input_script.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "platform/messages.h"
+#include "platform/text_codepage.h"
+
+namespace platform {
+namespace {
+
+struct NamedKey {
+  const char* name;
+  uint32_t vk;
+  int character;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", kVkReturn, 13}, {"Esc", kVkEscape, 27},  {"Backspace", kVkBack, 8},
+    {"Delete", kVkDelete, -1}, {"Up", kVkUp, -1},      {"Down", kVkDown, -1},
+    {"Left", kVkLeft, -1},    {"Right", kVkRight, -1}, {"Space", kVkSpace, ' '},
+    {"Tab", kVkTab, 9},
+};
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
+  }
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the next blank-separated word.
+std::string_view nextWord(std::string_view& rest) {
+  rest = trim(rest);
+  size_t end = 0;
+  while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
+  std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  rest = trim(rest);
+  return word;
+}
+
+bool parseInt(std::string_view s, int64_t& out) {
+  if (s.empty()) return false;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+// Parses "X Y" into the event; coordinates must fit the 16-bit fields of a message.
+bool parsePoint(std::string_view rest, ScriptEvent& ev, std::string& what) {
+  int64_t x = 0, y = 0;
+  std::string_view xs = nextWord(rest), ys = nextWord(rest);
+  if (!parseInt(xs, x) || !parseInt(ys, y) || !rest.empty()) {
+    what = "expected two whole numbers X Y";
+    return false;
+  }
+  if (x < -32768 || x > 32767 || y < -32768 || y > 32767) {
+    what = "coordinate out of range";
+    return false;
+  }
+  ev.x = int(x);
+  ev.y = int(y);
+  return true;
+}
+
+bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
+  std::string_view rest = line;
+  int64_t tick = 0;
+  std::string_view tickWord = nextWord(rest);
+  if (!parseInt(tickWord, tick) || tick < 0) {
+    what = "expected a tick number at the start of the line";
+    return false;
+  }
+  ev.tick = tick;
+  std::string_view verb = nextWord(rest);
+  if (verb == "move" || verb == "click" || verb == "rclick") {
+    ev.verb = verb == "move" ? ScriptVerb::Move : verb == "click" ? ScriptVerb::Click : ScriptVerb::RClick;
+    return parsePoint(rest, ev, what);
+  }
+  if (verb == "key") {
+    ev.verb = ScriptVerb::Key;
+    std::string_view name = nextWord(rest);
+    if (name.empty() || !rest.empty() || !lookupKeyName(name, ev.virtualKey, ev.character)) {
+      what = "unknown key name '" + std::string(name) + "'";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "text") {
+    ev.verb = ScriptVerb::Text;
+    bool ok = true;
+    ev.text = utf8ToCp1251(rest, &ok);
+    if (!ok) {
+      what = "text has characters that code page 1251 cannot hold";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "focus") {
+    std::string_view state = nextWord(rest);
+    if (state == "off" && rest.empty()) {
+      ev.verb = ScriptVerb::FocusOff;
+      return true;
+    }
+    if (state == "on" && rest.empty()) {
+      ev.verb = ScriptVerb::FocusOn;
+      return true;
+    }
+    what = "focus takes 'on' or 'off'";
+    return false;
+  }
+  if (verb == "shot") {
+    ev.verb = ScriptVerb::Shot;
+    if (rest.empty()) {
+      what = "shot needs a file name";
+      return false;
+    }
+    ev.text = std::string(rest);
+    return true;
+  }
+  if (verb == "word") {
+    ev.verb = ScriptVerb::Word;
+    int64_t offset = 0;
+    std::string_view off = nextWord(rest);
+    if (!parseInt(off, offset) || !rest.empty() || offset < 0 || offset > 7996 || offset % 4 != 0) {
+      what = "word takes a byte offset 0..7996, a multiple of 4";
+      return false;
+    }
+    ev.x = int(offset);
+    return true;
+  }
+  if (verb == "state" || verb == "quit") {
+    ev.verb = verb == "state" ? ScriptVerb::State : ScriptVerb::Quit;
+    if (!rest.empty()) {
+      what = std::string(verb) + " takes no arguments";
+      return false;
+    }
+    return true;
+  }
+  what = verb.empty() ? "missing verb" : "unknown verb '" + std::string(verb) + "'";
+  return false;
+}
+
+}  // namespace
+
+bool lookupKeyName(std::string_view name, uint32_t& vk, int& character) {
+  for (const NamedKey& k : kNamedKeys) {
+    if (equalsNoCase(name, k.name)) {
+      vk = k.vk;
+      character = k.character;
+      return true;
+    }
+  }
+  if ((name.size() == 2 || name.size() == 3) && (name[0] == 'F' || name[0] == 'f')) {
+    int64_t n = 0;
+    if (parseInt(name.substr(1), n) && n >= 1 && n <= 12) {
+      vk = kVkF1 + uint32_t(n - 1);
+      character = -1;
+      return true;
+    }
+  }
+  if (name.size() == 3 && equalsNoCase(name.substr(0, 2), "KP") && name[2] >= '1' && name[2] <= '9') {
+    vk = kVkNumpad0 + uint32_t(name[2] - '0');
+    character = -1;
+    return true;
+  }
+  if (name.size() == 1) {
+    char c = name[0];
+    if (std::isalpha(uint8_t(c))) {
+      vk = kVkA + uint32_t(std::toupper(uint8_t(c)) - 'A');
+      character = uint8_t(c);
+      return true;
+    }
+    if (std::isdigit(uint8_t(c))) {
+      vk = kVk0 + uint32_t(c - '0');
+      character = uint8_t(c);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool parseInputScript(std::string_view script, std::vector<ScriptEvent>& events, std::string& error) {
+  int lineNo = 0;
+  int64_t lastTick = 0;
+  while (!script.empty()) {
+    size_t nl = script.find('\n');
+    std::string_view line = script.substr(0, nl);
+    script.remove_prefix(nl == std::string_view::npos ? script.size() : nl + 1);
+    ++lineNo;
+    size_t hash = line.find('#');
+    // A '#' inside a text line belongs to the text; only a '#' that starts the
+    // line (after blanks) or follows the tick and verb of other lines is a comment.
+    std::string_view body = trim(line);
+    if (body.empty() || body.front() == '#') continue;
+    ScriptEvent ev;
+    ev.line = lineNo;
+    std::string what;
+    std::string_view probe = body;
+    nextWord(probe);
+    bool isText = nextWord(probe) == "text";
+    if (!isText && hash != std::string_view::npos) body = trim(line.substr(0, hash));
+    if (!parseLine(body, ev, what)) {
+      error = "line " + std::to_string(lineNo) + ": " + what;
+      return false;
+    }
+    if (ev.tick < lastTick) {
+      error = "line " + std::to_string(lineNo) + ": tick " + std::to_string(ev.tick) +
+              " is before the previous tick " + std::to_string(lastTick);
+      return false;
+    }
+    lastTick = ev.tick;
+    events.push_back(std::move(ev));
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The headless runner's input script: plain text, one event per line,
+//   TICK VERB ARGS
+// ticks counted from the start and never decreasing, '#' starting a comment.
+// Verbs: move X Y, click X Y, rclick X Y, key NAME, text STRING, focus off|on,
+// shot FILE, word OFFSET, state, quit. See docs/input-script.md.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ScriptVerb { Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit };
+
+struct ScriptEvent {
+  int64_t tick = 0;
+  ScriptVerb verb = ScriptVerb::Move;
+  int x = 0, y = 0;          // move, click, rclick; word: the offset in x
+  uint32_t virtualKey = 0;   // key
+  int character = -1;        // key: the character it types, or -1
+  std::string text;          // text (code page 1251), shot (file name)
+  int line = 0;              // source line, for messages
+};
+
+// Parses a whole script. On a malformed line returns false with `error` set to
+// "line N: what is wrong"; `events` then holds the lines before it.
+bool parseInputScript(std::string_view script, std::vector<ScriptEvent>& events, std::string& error);
+
+// Looks up a key name of the script (F1..F12, Enter, Esc, Backspace, Delete, Up,
+// Down, Left, Right, Space, Tab, KP1..KP9, a single letter or digit). Returns false
+// for an unknown name.
+bool lookupKeyName(std::string_view name, uint32_t& virtualKey, int& character);
+
+}  // namespace platform

@@ -1,0 +1,293 @@
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/text_codepage.h"
+
+namespace platform {
+
+struct SdlPlatform::Impl {
+  Options options;
+  bool videoUp = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Uint32 textureFormat = SDL_PIXELFORMAT_UNKNOWN;
+  DesktopInfo info;
+  int clientWidth = 320, clientHeight = 240;
+  std::deque<Message> queue;
+  bool timerRunning = false;
+  int periodMs = 20;
+  Uint64 nextTick = 0;
+  bool fullscreen = false;
+
+  Uint32 formatForDepth(int depth) const;
+  void toggleFullscreen();
+  void translate(const SDL_Event& e);
+  void push(uint32_t msg, uint32_t w, int32_t l) { queue.push_back(Message{msg, w, l, {}}); }
+};
+
+namespace {
+
+uint32_t virtualKeyFor(SDL_Keycode key, SDL_Scancode scan) {
+  if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9) return kVkNumpad0 + 1 + uint32_t(scan - SDL_SCANCODE_KP_1);
+  if (scan == SDL_SCANCODE_KP_0) return kVkNumpad0;
+  if (scan == SDL_SCANCODE_KP_ENTER) return kVkReturn;
+  if (key >= SDLK_a && key <= SDLK_z) return kVkA + uint32_t(key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return kVk0 + uint32_t(key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + uint32_t(key - SDLK_F1);
+  switch (key) {
+    case SDLK_RETURN: return kVkReturn;
+    case SDLK_ESCAPE: return kVkEscape;
+    case SDLK_BACKSPACE: return kVkBack;
+    case SDLK_TAB: return kVkTab;
+    case SDLK_SPACE: return kVkSpace;
+    case SDLK_DELETE: return kVkDelete;
+    case SDLK_INSERT: return kVkInsert;
+    case SDLK_HOME: return kVkHome;
+    case SDLK_END: return kVkEnd;
+    case SDLK_PAGEUP: return kVkPrior;
+    case SDLK_PAGEDOWN: return kVkNext;
+    case SDLK_LEFT: return kVkLeft;
+    case SDLK_RIGHT: return kVkRight;
+    case SDLK_UP: return kVkUp;
+    case SDLK_DOWN: return kVkDown;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return kVkShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return kVkControl;
+    case SDLK_LALT: case SDLK_RALT: return kVkMenu;
+    default: return 0;
+  }
+}
+
+// The characters that key presses type besides text input: the desktop's key
+// translation gives Backspace, Tab, Enter and Esc their control characters.
+int controlCharacterFor(uint32_t vk) {
+  switch (vk) {
+    case kVkBack: return 8;
+    case kVkTab: return 9;
+    case kVkReturn: return 13;
+    case kVkEscape: return 27;
+    default: return -1;
+  }
+}
+
+void maskOf(Uint32 format, PixelFormat& out) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
+  out.bitsPerPixel = SDL_BYTESPERPIXEL(format) * 8;
+  out.redMask = r;
+  out.greenMask = g;
+  out.blueMask = b;
+}
+
+}  // namespace
+
+Uint32 SdlPlatform::Impl::formatForDepth(int depth) const {
+  switch (depth) {
+    case 15: return SDL_PIXELFORMAT_RGB555;
+    case 16: return SDL_PIXELFORMAT_RGB565;
+    case 24: return SDL_PIXELFORMAT_BGR24;  // bytes blue, green, red: red mask 0xFF0000
+    case 32: return SDL_PIXELFORMAT_RGB888;
+    default: return SDL_PIXELFORMAT_UNKNOWN;
+  }
+}
+
+SdlPlatform::SdlPlatform(const Options& options) : impl_(std::make_unique<Impl>()) { impl_->options = options; }
+
+SdlPlatform::~SdlPlatform() {
+  destroyWindow();
+  if (impl_->videoUp) SDL_Quit();
+}
+
+bool SdlPlatform::initialise() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "kalivera: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  impl_->videoUp = true;
+  SDL_DisplayMode mode{};
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) format = mode.format;
+  if (impl_->options.depth != 0) format = impl_->formatForDepth(impl_->options.depth);
+  impl_->textureFormat = format;
+  maskOf(format, impl_->info.format);
+  if (SDL_ISPIXELFORMAT_INDEXED(format)) impl_->info.format.bitsPerPixel = 8;
+  impl_->info.width = 320;
+  impl_->info.height = 240;
+  return true;
+}
+
+bool SdlPlatform::createWindow(const std::string& title, int clientWidth, int clientHeight) {
+  Impl& m = *impl_;
+  m.clientWidth = clientWidth;
+  m.clientHeight = clientHeight;
+  int scale = m.options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    scale = std::clamp(std::min((usable.w - 16) / clientWidth, (usable.h - 48) / clientHeight), 1, 4);
+  }
+  m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth * scale,
+                              clientHeight * scale, SDL_WINDOW_SHOWN);
+  if (!m.window) return false;
+  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.renderer) return false;
+  SDL_RenderSetLogicalSize(m.renderer, clientWidth, clientHeight);
+  SDL_RenderSetIntegerScale(m.renderer, SDL_TRUE);
+  if (m.info.format.bitsPerPixel != 8) {
+    m.texture = SDL_CreateTexture(m.renderer, m.textureFormat, SDL_TEXTUREACCESS_STREAMING, clientWidth, clientHeight);
+    if (!m.texture) {
+      std::fprintf(stderr, "kalivera: cannot create the frame texture: %s\n", SDL_GetError());
+      return false;
+    }
+  }
+  m.info.width = clientWidth;
+  m.info.height = clientHeight;
+  SDL_StartTextInput();
+  if (m.options.fullscreen) m.toggleFullscreen();
+  // The client area is the whole surface: the frame lands at its origin.
+  m.push(kMsgMove, 0, 0);
+  m.push(kMsgSetFocus, 0, 0);
+  return true;
+}
+
+void SdlPlatform::destroyWindow() {
+  Impl& m = *impl_;
+  if (m.texture) SDL_DestroyTexture(m.texture);
+  if (m.renderer) SDL_DestroyRenderer(m.renderer);
+  if (m.window) SDL_DestroyWindow(m.window);
+  m.texture = nullptr;
+  m.renderer = nullptr;
+  m.window = nullptr;
+}
+
+DesktopInfo SdlPlatform::desktop() const { return impl_->info; }
+
+bool SdlPlatform::lockSurface(LockedSurface& out) {
+  if (!impl_->texture) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(impl_->texture, nullptr, &pixels, &pitch) != 0) return false;
+  out.pixels = static_cast<uint8_t*>(pixels);
+  out.pitch = pitch;
+  return true;
+}
+
+void SdlPlatform::unlockSurface() {
+  Impl& m = *impl_;
+  SDL_UnlockTexture(m.texture);
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m.renderer);
+  SDL_RenderCopy(m.renderer, m.texture, nullptr, nullptr);
+  SDL_RenderPresent(m.renderer);
+}
+
+void SdlPlatform::Impl::toggleFullscreen() {
+  fullscreen = !fullscreen;
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlPlatform::Impl::translate(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      push(kMsgClose, 0, 0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) push(kMsgSetFocus, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) push(kMsgKillFocus, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) push(kMsgClose, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) push(kMsgPaint, 0, 0);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (down && e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+        toggleFullscreen();  // Alt+Enter belongs to the window, not to the game
+        break;
+      }
+      uint32_t vk = virtualKeyFor(e.key.keysym.sym, e.key.keysym.scancode);
+      if (vk == 0) break;
+      push(down ? kMsgKeyDown : kMsgKeyUp, vk, down ? 1 : int32_t(0xC0000001u));
+      int c = down ? controlCharacterFor(vk) : -1;
+      if (c >= 0) push(kMsgChar, uint32_t(c), 1);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      std::string bytes = utf8ToCp1251(e.text.text);
+      for (char c : bytes) push(kMsgChar, uint32_t(uint8_t(c)), 1);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      push(kMsgMouseMove, 0, packPoint(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const int32_t at = packPoint(e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT) push(down ? kMsgLButtonDown : kMsgLButtonUp, down ? kButtonLeft : 0, at);
+      if (e.button.button == SDL_BUTTON_RIGHT) push(down ? kMsgRButtonDown : kMsgRButtonUp, down ? kButtonRight : 0, at);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+Message SdlPlatform::getMessage() {
+  Impl& m = *impl_;
+  for (;;) {
+    if (!m.queue.empty()) {
+      Message msg = std::move(m.queue.front());
+      m.queue.pop_front();
+      return msg;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) m.translate(e);
+    if (!m.queue.empty()) continue;
+    const Uint64 now = SDL_GetTicks64();
+    if (m.timerRunning && now >= m.nextTick) {
+      // One timer message per deadline; a late machine skips the missed ones.
+      m.nextTick += Uint64(m.periodMs);
+      if (m.nextTick <= now) m.nextTick = now + Uint64(m.periodMs);
+      return Message{kMsgTimer, 1, 0, {}};
+    }
+    const int wait = m.timerRunning ? int(m.nextTick - now) : 1000;
+    if (SDL_WaitEventTimeout(&e, wait) == 1) m.translate(e);
+  }
+}
+
+void SdlPlatform::postMessage(const Message& message) { impl_->queue.push_back(message); }
+
+void SdlPlatform::startTimer(int periodMs) {
+  impl_->periodMs = periodMs;
+  impl_->timerRunning = true;
+  impl_->nextTick = SDL_GetTicks64() + Uint64(periodMs);
+}
+
+void SdlPlatform::stopTimer() { impl_->timerRunning = false; }
+
+void SdlPlatform::showSystemPointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlPlatform::warpPointer(int clientX, int clientY) {
+  Impl& m = *impl_;
+  if (!m.window) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(m.window, &w, &h);
+  // Map game pixels to window pixels through the letterboxed integer scale.
+  int scale = std::max(1, std::min(w / m.clientWidth, h / m.clientHeight));
+  int offX = (w - m.clientWidth * scale) / 2, offY = (h - m.clientHeight * scale) / 2;
+  SDL_WarpMouseInWindow(m.window, offX + clientX * scale + scale / 2, offY + clientY * scale + scale / 2);
+}
+
+void SdlPlatform::messageBox(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), impl_->window);
+}
+
+}  // namespace platform

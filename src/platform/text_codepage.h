@@ -1,0 +1,16 @@
+// Typed text arrives as UTF-8; the game reads characters in code page 1251.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Converts one Unicode code point to its code page 1251 byte; -1 when it has none.
+int unicodeToCp1251(uint32_t codePoint);
+
+// Converts UTF-8 text to code page 1251 bytes. Characters without a 1251 byte and
+// malformed sequences are skipped; `ok` (when given) tells whether all converted.
+std::string utf8ToCp1251(std::string_view utf8, bool* ok = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "shell/game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "common/data_files.h"
+#include "platform/headless_platform.h"
+#include "shell/options.h"
+#include "shell/window_proc.h"
+#ifdef KALIVERA_HAVE_SDL
+#include "platform/sdl_platform.h"
+#endif
+
+namespace shell {
+namespace {
+
+constexpr const char* kTitle = " KALIVERA Dol (Morvel) ";
+constexpr const char* kDisplayRefused = "  256 color Video not support!\n\n HiColor or TrueColor must be!";
+
+platform::PixelFormat formatOfDepth(int depth) {
+  switch (depth) {
+    case 8: return {8, 0, 0, 0};
+    case 15: return {16, 0x7C00, 0x03E0, 0x001F};
+    case 16: return {16, 0xF800, 0x07E0, 0x001F};
+    case 24: return {24, 0xFF0000, 0x00FF00, 0x0000FF};
+    default: return {32, 0xFF0000, 0x00FF00, 0x0000FF};
+  }
+}
+
+std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode) {
+  std::vector<platform::ScriptEvent> events;
+  if (!o.inputScript.empty()) {
+    std::ifstream in(o.inputScript, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "kalivera: cannot read the input script %s\n", o.inputScript.c_str());
+      exitCode = 2;
+      return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!platform::parseInputScript(text.str(), events, error)) {
+      std::fprintf(stderr, "kalivera: %s: %s\n", o.inputScript.c_str(), error.c_str());
+      exitCode = 2;
+      return nullptr;
+    }
+  }
+  platform::HeadlessPlatform::Options ho;
+  ho.desktop.width = o.desktopWidth;
+  ho.desktop.height = o.desktopHeight;
+  ho.desktop.format = formatOfDepth(o.depth ? o.depth : o.desktopDepth);
+  ho.tickLimit = o.ticks;
+  return std::make_unique<platform::HeadlessPlatform>(ho, std::move(events));
+}
+
+std::unique_ptr<platform::Platform> makeWindow(const Options& o, int& exitCode) {
+#ifdef KALIVERA_HAVE_SDL
+  platform::SdlPlatform::Options so;
+  so.scale = o.scale;
+  so.depth = o.depth;
+  so.fullscreen = o.fullscreen;
+  auto p = std::make_unique<platform::SdlPlatform>(so);
+  if (!p->initialise()) {
+    exitCode = 1;
+    return nullptr;
+  }
+  return p;
+#else
+  (void)o;
+  std::fprintf(stderr, "kalivera: this build has no window; use --headless\n");
+  exitCode = 1;
+  return nullptr;
+#endif
+}
+
+std::string withSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+  return dir;
+}
+
+}  // namespace
+
+int runGame(const std::vector<std::string>& commandLine) {
+  Options o;
+  std::string error;
+  const std::vector<std::string> args(commandLine.begin() + (commandLine.empty() ? 0 : 1), commandLine.end());
+  if (!parseOptions(args, o, error)) {
+    std::fprintf(stderr, "kalivera: %s\n%s", error.c_str(), usageText());
+    return 2;
+  }
+  if (o.help) {
+    std::printf("%s", usageText());
+    return 0;
+  }
+  if (o.version) {
+    std::printf("kalivera %s\n", KALIVERA_VERSION);
+    return 0;
+  }
+  common::setProgramDirectory(o.dataDir.empty() ? common::directoryOfCommand(commandLine.empty() ? "" : commandLine[0])
+                                                : withSlash(o.dataDir));
+
+  int exitCode = 0;
+  std::unique_ptr<platform::Platform> platform = o.headless ? makeHeadless(o, exitCode) : makeWindow(o, exitCode);
+  if (!platform) return exitCode;
+
+  GameObjects objects;
+  if (!platform->createWindow(kTitle, 320, 240)) return 1;
+  const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
+  if (!std::filesystem::is_regular_file(probe)) {
+    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n",
+                 common::programDirectory().empty() ? "the current directory" : common::programDirectory().c_str());
+    platform->stopTimer();
+    platform->messageBox(common::programDirectory(), kTitle);
+    platform->destroyWindow();
+    return 1;
+  }
+  if (!objects.display.create(platform.get())) {
+    platform->messageBox(kDisplayRefused, kTitle);
+    platform->destroyWindow();
+    platform->stopTimer();
+    return 1;
+  }
+  platform->showSystemPointer(false);
+  const uint32_t seed = o.seed ? *o.seed
+                               : uint32_t(std::chrono::duration_cast<std::chrono::seconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count());
+  objects.stack.init(seed);
+  platform->startTimer(20);
+  WindowProc proc(*platform, objects);
+  const int code = proc.run();
+  platform->destroyWindow();
+  return code;
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+// The game's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct Options {
+  std::string dataDir;            // --data DIR; empty: the program directory
+  std::optional<uint32_t> seed;   // --seed N; default: the clock
+  bool headless = false;          // --headless
+  std::string inputScript;        // --input FILE (headless)
+  int64_t ticks = -1;             // --ticks N (headless)
+  int desktopWidth = 640, desktopHeight = 480, desktopDepth = 32;  // --desktop WxHxD (headless)
+  int scale = 0;                  // --scale N (window)
+  int depth = 0;                  // --depth 15|16|24|32 (window: forces the surface format)
+  bool fullscreen = false;        // --fullscreen
+  bool help = false, version = false;
+};
+
+// Parses argv (without argv[0]). On a wrong option returns false with `error` set.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+
+const char* usageText();
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#include "shell/screenshot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/le.h"
+#include "display/display_device.h"
+
+namespace shell {
+
+std::vector<uint8_t> encodeScreenshot(const display::DisplayDevice& d) {
+  std::vector<uint8_t> out(kScreenshotSize, 0);
+  uint8_t* h = out.data();
+  h[1] = 1;                       // colour map present
+  h[2] = 1;                       // uncompressed, colour-mapped
+  common::writeLe16(h + 5, 256);  // colour-map length
+  h[7] = 24;                      // bits per colour-map entry
+  common::writeLe16(h + 12, 320);
+  common::writeLe16(h + 14, 240);
+  h[16] = 8;     // bits per pixel
+  h[17] = 0x20;  // first row is the top row
+  for (int i = 0; i < 256; ++i) {
+    uint8_t r = 0, g = 0, b = 0;
+    d.shownColour(i, r, g, b);
+    out[size_t(18 + i * 3)] = b;
+    out[size_t(18 + i * 3 + 1)] = g;
+    out[size_t(18 + i * 3 + 2)] = r;
+  }
+  const uint8_t* fb = d.frameBuffer();
+  std::copy(fb, fb + 320 * 240, out.begin() + 18 + 768);
+  return out;
+}
+
+bool writeScreenshot(const std::string& path, const display::DisplayDevice& d) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const std::vector<uint8_t> bytes = encodeScreenshot(d);
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+void ScreenshotCounter::take(const display::DisplayDevice& d) {
+  char name[32];
+  std::snprintf(name, sizeof name, "ts%.4d.tga", next_);
+  ++next_;
+  writeScreenshot(name, d);
+}
+
+}  // namespace shell

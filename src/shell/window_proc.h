@@ -1,0 +1,41 @@
+// The window procedure and message loop: every tick, key and mouse message of the
+// game enters here and goes on to the screen stack while the window has the focus.
+// F6 quits from anywhere; F11 writes a screenshot and is then routed as usual.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "shell/game_objects.h"
+#include "shell/screenshot.h"
+
+namespace shell {
+
+class WindowProc {
+ public:
+  WindowProc(platform::Platform& platform, GameObjects& objects) : platform_(platform), objects_(objects) {}
+
+  // Handles one message; routes it to the stack where it belongs there.
+  void handle(const platform::Message& m);
+  // Runs until the quit message; returns its exit code.
+  int run();
+
+  bool focused() const { return focus_; }
+  int64_t ticks() const { return ticks_; }
+
+  // Prints the state line of a headless run (installed by the story layer).
+  using StatePrinter = void (*)(std::FILE* out, int64_t tick);
+  static void setStatePrinter(StatePrinter printer);
+
+ private:
+  void route(const platform::Message& m);
+  void printWord(uint32_t offset);
+
+  platform::Platform& platform_;
+  GameObjects& objects_;
+  bool focus_ = true;
+  int64_t ticks_ = 0;
+  ScreenshotCounter shots_;
+};
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+#include "story/scene_switch.h"
+
+#include <cstring>
+
+#include "screens/screen_stack.h"
+#include "story/scene_table.h"
+
+namespace story {
+namespace {
+
+SceneNames g_names = {"BEGIN.VOL", "MAIN.SZN"};
+int32_t g_requestFlags[2] = {0, 0};
+const SceneRow* g_rows = nullptr;
+int g_rowCount = 0;
+
+void copyName(char (&dst)[kSceneNameSize], const char* src) {
+  std::strncpy(dst, src ? src : "", kSceneNameSize - 1);
+  dst[kSceneNameSize - 1] = 0;
+}
+
+}  // namespace
+
+SceneNames& currentNames() { return g_names; }
+int32_t* requestFlags() { return g_requestFlags; }
+
+void installSceneTable(const SceneRow* rows, int count) {
+  g_rows = rows;
+  g_rowCount = count;
+}
+
+const SceneRow* findScene(const char* volume, const char* sceneFile) {
+  for (int i = 0; i < g_rowCount; ++i) {
+    if (std::strcmp(g_rows[i].volume, volume) == 0 && std::strcmp(g_rows[i].sceneFile, sceneFile) == 0)
+      return &g_rows[i];
+  }
+  return nullptr;
+}
+
+int32_t requestScene(const char* volume, const char* sceneFile) {
+  copyName(g_names.volume, volume);
+  copyName(g_names.sceneFile, sceneFile);
+  g_requestFlags[0] = 1;
+  g_requestFlags[1] = 1;
+  return 1;
+}
+
+int32_t switchScene() {
+  screens::ScreenStack* s = screens::stack();
+  if (!s) return 0;
+  s->pop();
+  if (const SceneRow* row = findScene(g_names.volume, g_names.sceneFile)) s->push(row->scene, nullptr);
+  return 0;
+}
+
+}  // namespace story
