@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up, builds, and runs every test: the unit and replay tests, the same again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
+# time, and the real-window test under Xvfb.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+bash scripts/setup.sh
+jobs="$(nproc)"
+
+echo "== unit tests"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE 'window|fuzz'
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALIVERA_SANITIZE=ON -DKALIVERA_BENCH=OFF >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'window|fuzz'
+
+if [ -f fuzz/CMakeLists.txt ]; then
+  echo "== fuzzers"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALIVERA_FUZZ=ON \
+    -DKALIVERA_TESTS=OFF -DKALIVERA_BENCH=OFF -DKALIVERA_SDL=OFF >/dev/null
+  cmake --build build-fuzz --parallel "$jobs"
+  ctest --test-dir build-fuzz --output-on-failure -L fuzz
+fi
+
+echo "== real window"
+ctest --test-dir build --output-on-failure -L window
