@@ -4,14 +4,28 @@
 #pragma once
 
 #include "display/display_device.h"
+#include "scene/control_panel.h"
+#include "scene/inventory_window.h"
+#include "scene/pointer_cursor.h"
+#include "scene/save_menu.h"
+#include "screens/choice_menu.h"
+#include "screens/key_help_screen.h"
 #include "screens/picture_screen.h"
 #include "screens/screen_stack.h"
 
 namespace shell {
 
 struct GameObjects {
+  GameObjects() { panel.setPictureScreen(&picture); }
+
   display::DisplayDevice display;
   screens::ScreenStack stack;
+  screens::ChoiceMenu choiceMenu;
+  scene::SaveMenu saveMenu;
+  scene::ControlPanel panel;
+  scene::InventoryWindow inventory;
+  scene::PointerCursor pointer;
+  screens::KeyHelpScreen keyHelp;
   screens::PictureScreen picture;
 };
 

@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "scene/script_model.h"
 #include "screens/screen_stack.h"
 #include "story/scene_table.h"
 
 namespace story {
 namespace {
 
-SceneNames g_names = {"BEGIN.VOL", "MAIN.SZN"};
-int32_t g_requestFlags[2] = {0, 0};
 const SceneRow* g_rows = nullptr;
 int g_rowCount = 0;
 
@@ -20,8 +19,9 @@ void copyName(char (&dst)[kSceneNameSize], const char* src) {
 
 }  // namespace
 
-SceneNames& currentNames() { return g_names; }
-int32_t* requestFlags() { return g_requestFlags; }
+// The names and the flags live in the SceneControl record that the scripts share.
+SceneNames& currentNames() { return scene::sceneControl().names; }
+int32_t* requestFlags() { return scene::sceneControl().requestFlags; }
 
 void installSceneTable(const SceneRow* rows, int count) {
   g_rows = rows;
@@ -37,10 +37,11 @@ const SceneRow* findScene(const char* volume, const char* sceneFile) {
 }
 
 int32_t requestScene(const char* volume, const char* sceneFile) {
-  copyName(g_names.volume, volume);
-  copyName(g_names.sceneFile, sceneFile);
-  g_requestFlags[0] = 1;
-  g_requestFlags[1] = 1;
+  SceneNames& names = currentNames();
+  copyName(names.volume, volume);
+  copyName(names.sceneFile, sceneFile);
+  requestFlags()[0] = 1;
+  requestFlags()[1] = 1;
   return 1;
 }
 
@@ -48,7 +49,7 @@ int32_t switchScene() {
   screens::ScreenStack* s = screens::stack();
   if (!s) return 0;
   s->pop();
-  if (const SceneRow* row = findScene(g_names.volume, g_names.sceneFile)) s->push(row->scene, nullptr);
+  if (const SceneRow* row = findScene(currentNames().volume, currentNames().sceneFile)) s->push(row->scene, nullptr);
   return 0;
 }
 

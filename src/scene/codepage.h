@@ -1,0 +1,91 @@
+// Cyrillic texts written as UTF-8 in the source and stored as the single-byte
+// code pages the game draws: 1251 for interface texts (help box, save
+// descriptions) and 866 for script pages, which index the font directly.
+// The conversion runs at compile time:
+//   static constexpr auto kText = scene::cp1251("Вызов меню");
+// A character the code page lacks stops the compilation.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace scene {
+
+// A converted text: at most as many bytes as its UTF-8 source, zero-terminated.
+template <size_t N>
+struct CodePageText {
+  char bytes[N] = {};
+  constexpr const char* c_str() const { return bytes; }
+  constexpr operator const char*() const { return bytes; }
+  constexpr size_t size() const {
+    size_t n = 0;
+    while (n < N && bytes[n]) ++n;
+    return n;
+  }
+};
+
+namespace codepage_detail {
+
+// Not constexpr on purpose: reaching it during constant evaluation is a compile error.
+inline uint8_t unmappedCharacter() { return '?'; }
+
+// Cyrillic letters of the basic range and Ё/ё; other code points are unmapped.
+constexpr uint8_t to1251(uint32_t cp) {
+  if (cp < 0x80) return uint8_t(cp);
+  if (cp >= 0x410 && cp <= 0x44F) return uint8_t(0xC0 + (cp - 0x410));
+  if (cp == 0x401) return 0xA8;
+  if (cp == 0x451) return 0xB8;
+  if (cp == 0xAB) return 0xAB;  // «
+  if (cp == 0xBB) return 0xBB;  // »
+  if (cp == 0x2014) return 0x97;  // —
+  if (cp == 0x2116) return 0xB9;  // №
+  return unmappedCharacter();
+}
+
+constexpr uint8_t to866(uint32_t cp) {
+  if (cp < 0x80) return uint8_t(cp);
+  if (cp >= 0x410 && cp <= 0x43F) return uint8_t(0x80 + (cp - 0x410));
+  if (cp >= 0x440 && cp <= 0x44F) return uint8_t(0xE0 + (cp - 0x440));
+  if (cp == 0x401) return 0xF0;
+  if (cp == 0x451) return 0xF1;
+  if (cp == 0x2116) return 0xFC;  // №
+  return unmappedCharacter();
+}
+
+template <size_t N, class Map>
+constexpr CodePageText<N> convert(const char (&utf8)[N], Map map) {
+  CodePageText<N> out{};
+  size_t o = 0;
+  for (size_t i = 0; i < N && utf8[i];) {
+    const uint8_t b = uint8_t(utf8[i]);
+    uint32_t cp = b;
+    size_t len = 1;
+    if (b >= 0xF0) {
+      cp = b & 0x07u;
+      len = 4;
+    } else if (b >= 0xE0) {
+      cp = b & 0x0Fu;
+      len = 3;
+    } else if (b >= 0xC0) {
+      cp = b & 0x1Fu;
+      len = 2;
+    }
+    for (size_t k = 1; k < len && i + k < N; ++k) cp = (cp << 6) | (uint8_t(utf8[i + k]) & 0x3Fu);
+    out.bytes[o++] = char(map(cp));
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace codepage_detail
+
+template <size_t N>
+constexpr CodePageText<N> cp1251(const char (&utf8)[N]) {
+  return codepage_detail::convert(utf8, codepage_detail::to1251);
+}
+
+template <size_t N>
+constexpr CodePageText<N> cp866(const char (&utf8)[N]) {
+  return codepage_detail::convert(utf8, codepage_detail::to866);
+}
+
+}  // namespace scene

@@ -1,0 +1,53 @@
+// Save files: one per slot ("save1" .. "save25") in the save directory, holding
+// a run-length coded state record: the 20-byte description, then the states of
+// the control panel (24 bytes), the pointer (16), the inventory (248) and the
+// lowest game scene (8428), all little-endian 32-bit words.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scene {
+
+constexpr int kSlotCount = 25;
+constexpr int kDescriptionSize = 20;
+constexpr size_t kPanelOffset = 20, kPointerOffset = 44, kInventoryOffset = 60, kSceneOffset = 308;
+constexpr size_t kFullRecordSize = 8736;
+
+// The directory of the slot files, ending in '/' or empty; the program
+// directory unless set (--save-dir).
+const std::string& saveDirectory();
+void setSaveDirectory(std::string directory);
+std::string slotPath(int slot);
+
+// Run-length code: a byte 0xC0..0xFF is a run whose low six bits count the
+// repeats of the byte after it; any other byte stands for itself.
+void encodeRuns(const uint8_t* bytes, size_t n, std::vector<uint8_t>& out);
+// Decodes from in[pos..] until n bytes are stored or the input ends; returns the
+// number stored (the rest of `out` is left alone). `pos` advances.
+size_t decodeRuns(const uint8_t* in, size_t inSize, size_t& pos, uint8_t* out, size_t n);
+
+// Writes the coded record beside the slot's file and renames it over the old one
+// only when the whole file is written. False (old file intact) on any failure.
+bool writeSlotFile(int slot, const uint8_t* record, size_t size);
+// Reads and decodes a slot file into `record` (size bytes; zeros where the file
+// is short). False when the file cannot be opened.
+bool readSlotFile(int slot, uint8_t* record, size_t size);
+// Only the description (the first 20 decoded bytes); false without a file.
+bool readSlotDescription(int slot, char* description);
+void deleteSlotFile(int slot);
+
+// The size of the record the running game saves: 308, plus 8428 with a game scene.
+size_t currentRecordSize();
+// Collects the states and writes the slot; reports "not create save file".
+bool saveGame(int slot, const char* description);
+// Reads the slot, checks every value the engine will index with, and only then
+// gives the states back (and requests the saved scene). Reports "not open
+// restore file" when the file is missing or the record is refused. The decoded
+// description is copied to `description` (20 bytes) on success.
+bool restoreGame(int slot, char* description);
+// Whether a decoded record (of currentRecordSize bytes) may be applied.
+bool validRecord(const uint8_t* record, size_t size);
+
+}  // namespace scene
