@@ -66,6 +66,7 @@ void DisplayDevice::setShownRgb(int i, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void DisplayDevice::rebuildPixels() {
+  allDirty_ = true;
   const platform::PixelFormat& f = desktop_.format;
   for (int i = 0; i < 256; ++i) {
     const uint8_t r = shownRgb_[size_t(i) * 3], g = shownRgb_[size_t(i) * 3 + 1], b = shownRgb_[size_t(i) * 3 + 2];
@@ -137,11 +138,19 @@ void DisplayDevice::convertFrame() {
   const int sx = X < 0 ? -X : 0, sy = Y < 0 ? -Y : 0;
   const int x0 = std::max(X, 0), x1 = std::min(X + w - 1, W - 1);
   const int y0 = std::max(Y, 0), y1 = std::min(Y + h - 1, H - 1);
+  if (X != presentedX_ || Y != presentedY_) allDirty_ = true;
   platform::LockedSurface s;
-  if (!platform_->lockSurface(s)) return;  // this frame is skipped
+  if (!platform_->lockSurface(s)) {
+    allDirty_ = true;  // this frame is skipped; the next one writes everything
+    return;
+  }
   const int columns = x1 - x0 + 1;
   for (int row = y0; row <= y1; ++row) {
-    const uint8_t* src = frame_.data() + size_t(sy + row - y0) * size_t(w) + size_t(sx);
+    const int frameRow = sy + row - y0;
+    if (!allDirty_ && !rowChanged(frameRow)) continue;
+    std::memcpy(presented_.data() + size_t(frameRow) * size_t(w), frame_.data() + size_t(frameRow) * size_t(w),
+                size_t(w));
+    const uint8_t* src = frame_.data() + size_t(frameRow) * size_t(w) + size_t(sx);
     uint8_t* dst = s.pixels + size_t(row) * size_t(s.pitch) + size_t(x0) * size_t(bytesPerPixel_);
     switch (bytesPerPixel_) {
       case 2: {
@@ -165,6 +174,14 @@ void DisplayDevice::convertFrame() {
     }
   }
   platform_->unlockSurface();
+  allDirty_ = false;
+  presentedX_ = X;
+  presentedY_ = Y;
+}
+
+bool DisplayDevice::rowChanged(int row) const {
+  const size_t at = size_t(row) * size_t(common::kScreenWidth);
+  return std::memcmp(frame_.data() + at, presented_.data() + at, size_t(common::kScreenWidth)) != 0;
 }
 
 }  // namespace display

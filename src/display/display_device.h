@@ -56,6 +56,9 @@ class DisplayDevice {
   const int32_t* shadeTable() const { return shade_.data(); }
   int brightness() const { return brightness_; }
 
+  // Forces the next conversion to write every visible row (the desktop's pixels
+  // under the window may have been overdrawn).
+  void invalidate() { allDirty_ = true; }
   // Set by the window procedure from the window's position.
   void setClientOrigin(int x, int y) {
     originX_ = x;
@@ -71,6 +74,7 @@ class DisplayDevice {
 
  private:
   void rebuildPixels();
+  bool rowChanged(int row) const;
   void setShownRgb(int i, uint8_t r, uint8_t g, uint8_t b);
 
   platform::Platform* platform_ = nullptr;
@@ -86,6 +90,11 @@ class DisplayDevice {
   std::array<uint32_t, 256> pixel_{};              // desktop pixel per index
   std::array<int32_t, 256> shade_{};
   std::array<uint8_t, common::kImageSize> frame_{};
+  // The frame as last converted: rows that have not changed since are not
+  // converted again while the palette and the position stay the same.
+  std::array<uint8_t, common::kImageSize> presented_{};
+  bool allDirty_ = true;
+  int presentedX_ = 0, presentedY_ = 0;
 };
 
 }  // namespace display

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/text_codepage.h"
 
@@ -17,6 +18,8 @@ struct SdlPlatform::Impl {
   SDL_Texture* texture = nullptr;
   Uint32 textureFormat = SDL_PIXELFORMAT_UNKNOWN;
   DesktopInfo info;
+  std::vector<uint8_t> shadow;  // the surface we hand out: it keeps its pixels between frames
+  int shadowPitch = 0;
   int clientWidth = 320, clientHeight = 240;
   std::deque<Message> queue;
   bool timerRunning = false;
@@ -149,6 +152,8 @@ bool SdlPlatform::createWindow(const std::string& title, int clientWidth, int cl
   }
   m.info.width = clientWidth;
   m.info.height = clientHeight;
+  m.shadowPitch = clientWidth * SDL_BYTESPERPIXEL(m.textureFormat);
+  m.shadow.assign(size_t(m.shadowPitch) * size_t(clientHeight), 0);
   SDL_StartTextInput();
   if (m.options.fullscreen) m.toggleFullscreen();
   // The client area is the whole surface: the frame lands at its origin.
@@ -170,18 +175,15 @@ void SdlPlatform::destroyWindow() {
 DesktopInfo SdlPlatform::desktop() const { return impl_->info; }
 
 bool SdlPlatform::lockSurface(LockedSurface& out) {
-  if (!impl_->texture) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(impl_->texture, nullptr, &pixels, &pitch) != 0) return false;
-  out.pixels = static_cast<uint8_t*>(pixels);
-  out.pitch = pitch;
+  if (!impl_->texture || impl_->shadow.empty()) return false;
+  out.pixels = impl_->shadow.data();
+  out.pitch = impl_->shadowPitch;
   return true;
 }
 
 void SdlPlatform::unlockSurface() {
   Impl& m = *impl_;
-  SDL_UnlockTexture(m.texture);
+  SDL_UpdateTexture(m.texture, nullptr, m.shadow.data(), m.shadowPitch);
   SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
   SDL_RenderClear(m.renderer);
   SDL_RenderCopy(m.renderer, m.texture, nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include "common/data_files.h"
 #include "platform/headless_platform.h"
 #include "shell/options.h"
+#include "screens/test_card.h"
 #include "shell/window_proc.h"
 #ifdef KALIVERA_HAVE_SDL
 #include "platform/sdl_platform.h"
@@ -130,6 +131,8 @@ int runGame(const std::vector<std::string>& commandLine) {
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count());
   objects.stack.init(seed);
+  screens::TestCard testCard;
+  if (o.testCard) objects.stack.push(&testCard);
   platform->startTimer(20);
   WindowProc proc(*platform, objects);
   const int code = proc.run();

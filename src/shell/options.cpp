@@ -32,6 +32,7 @@ const char* usageText() {
          "  --scale N               window scale factor 1..8 (default: the largest that fits, at most 4)\n"
          "  --fullscreen            start in fullscreen (Alt+Enter switches)\n"
          "  --depth 15|16|24|32     force the window's pixel format\n"
+         "  --test-card             show the display test card instead of the game\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
          "  --ticks N               stop a headless run after N ticks\n"
@@ -68,6 +69,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--test-card") {
+      o.testCard = true;
     } else if (a == "--data") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--input") {

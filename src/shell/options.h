@@ -17,6 +17,7 @@ struct Options {
   int scale = 0;                  // --scale N (window)
   int depth = 0;                  // --depth 15|16|24|32 (window: forces the surface format)
   bool fullscreen = false;        // --fullscreen
+  bool testCard = false;          // --test-card
   bool help = false, version = false;
 };
 

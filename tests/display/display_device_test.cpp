@@ -181,3 +181,34 @@ TEST(DisplayDevice, ClipsTheFrameAtTheDesktopEdges) {
     for (int k = 0; k < 12; ++k) EXPECT_EQ(pad[k], 0);
   }
 }
+
+TEST(DisplayDevice, ConvertsOnlyRowsThatChangedUntilPaletteOrPositionChange) {
+  Desk d(400, 300, k32);
+  auto pal = paletteWith({{1, {1, 1, 1}}, {2, {2, 2, 2}}});
+  d.display.setScenePalette(pal.data());
+  d.display.setScenePalette(pal.data());
+  d.display.setClientOrigin(0, 0);
+  std::memset(d.display.frameBuffer(), 1, 320 * 240);
+  d.display.convertFrame();
+  auto desktopAt = [&](int x, int y) {
+    uint32_t v;
+    std::memcpy(&v, d.at(x, y, 4), 4);
+    return v;
+  };
+  // Scribble on the desktop: an unchanged frame row is not written again ...
+  auto* raw = const_cast<uint8_t*>(d.at(5, 10, 4));
+  std::memset(raw, 0xAB, 4);
+  d.display.frameBuffer()[20 * 320 + 7] = 2;  // ... while a changed row is
+  d.display.convertFrame();
+  EXPECT_EQ(desktopAt(5, 10), 0xABABABABu);
+  EXPECT_EQ(desktopAt(7, 20), 0x020202u);
+  // A palette change rewrites everything.
+  d.display.setScenePalette(pal.data());
+  d.display.convertFrame();
+  EXPECT_EQ(desktopAt(5, 10), 0x010101u);
+  // So does a move of the window.
+  std::memset(raw, 0xAB, 4);
+  d.display.setClientOrigin(1, 0);
+  d.display.convertFrame();
+  EXPECT_EQ(desktopAt(5, 10), 0x010101u);
+}
