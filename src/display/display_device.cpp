@@ -145,9 +145,12 @@ void DisplayDevice::convertFrame() {
     return;
   }
   const int columns = x1 - x0 + 1;
+  int firstWritten = y1 + 1, lastWritten = y0 - 1;
   for (int row = y0; row <= y1; ++row) {
     const int frameRow = sy + row - y0;
     if (!allDirty_ && !rowChanged(frameRow)) continue;
+    firstWritten = std::min(firstWritten, row);
+    lastWritten = row;
     std::memcpy(presented_.data() + size_t(frameRow) * size_t(w), frame_.data() + size_t(frameRow) * size_t(w),
                 size_t(w));
     const uint8_t* src = frame_.data() + size_t(frameRow) * size_t(w) + size_t(sx);
@@ -173,7 +176,7 @@ void DisplayDevice::convertFrame() {
       }
     }
   }
-  platform_->unlockSurface();
+  platform_->unlockSurface(firstWritten, lastWritten);
   allDirty_ = false;
   presentedX_ = X;
   presentedY_ = Y;

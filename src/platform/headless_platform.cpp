@@ -45,7 +45,7 @@ bool HeadlessPlatform::lockSurface(LockedSurface& out) {
   return true;
 }
 
-void HeadlessPlatform::unlockSurface() { locked_ = false; }
+void HeadlessPlatform::unlockSurface(int, int) { locked_ = false; }
 
 void HeadlessPlatform::postMessage(const Message& message) { queue_.push_back(message); }
 

@@ -28,7 +28,7 @@ class HeadlessPlatform : public Platform {
   FrameMetrics frameMetrics() const override { return kMetrics; }
   DesktopInfo desktop() const override { return options_.desktop; }
   bool lockSurface(LockedSurface& out) override;
-  void unlockSurface() override;
+  void unlockSurface(int firstRow, int lastRow) override;
   Message getMessage() override;
   void postMessage(const Message& message) override;
   void startTimer(int periodMs) override;

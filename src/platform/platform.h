@@ -46,8 +46,10 @@ class Platform {
   virtual DesktopInfo desktop() const = 0;
   // Locks the desktop surface for writing; false when it cannot be locked now.
   virtual bool lockSurface(LockedSurface& out) = 0;
-  // Unlocks it; the written pixels become visible.
-  virtual void unlockSurface() = 0;
+  // Unlocks it; the written pixels become visible. Rows firstRow..lastRow are the
+  // ones written this time (firstRow > lastRow: nothing changed, so a backend may
+  // skip showing the frame again).
+  virtual void unlockSurface(int firstRow, int lastRow) = 0;
 
   // Takes the next message, waiting for input or the next timer deadline. The
   // timer message is produced at most once per period and never piles up.

@@ -26,6 +26,7 @@ struct SdlPlatform::Impl {
   int periodMs = 20;
   Uint64 nextTick = 0;
   bool fullscreen = false;
+  bool needsPresent = true;  // the window was exposed or resized: show the frame again
 
   Uint32 formatForDepth(int depth) const;
   void toggleFullscreen();
@@ -181,9 +182,17 @@ bool SdlPlatform::lockSurface(LockedSurface& out) {
   return true;
 }
 
-void SdlPlatform::unlockSurface() {
+void SdlPlatform::unlockSurface(int firstRow, int lastRow) {
   Impl& m = *impl_;
-  SDL_UpdateTexture(m.texture, nullptr, m.shadow.data(), m.shadowPitch);
+  firstRow = std::max(firstRow, 0);
+  lastRow = std::min(lastRow, m.clientHeight - 1);
+  if (firstRow <= lastRow) {
+    const SDL_Rect rows{0, firstRow, m.clientWidth, lastRow - firstRow + 1};
+    SDL_UpdateTexture(m.texture, &rows, m.shadow.data() + size_t(firstRow) * size_t(m.shadowPitch), m.shadowPitch);
+  } else if (!m.needsPresent) {
+    return;  // nothing new to show: a still scene costs no rendering
+  }
+  m.needsPresent = false;
   SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
   SDL_RenderClear(m.renderer);
   SDL_RenderCopy(m.renderer, m.texture, nullptr, nullptr);
@@ -192,6 +201,7 @@ void SdlPlatform::unlockSurface() {
 
 void SdlPlatform::Impl::toggleFullscreen() {
   fullscreen = !fullscreen;
+  needsPresent = true;
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -204,7 +214,10 @@ void SdlPlatform::Impl::translate(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) push(kMsgSetFocus, 0, 0);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) push(kMsgKillFocus, 0, 0);
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) push(kMsgClose, 0, 0);
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) push(kMsgPaint, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        needsPresent = true;
+        push(kMsgPaint, 0, 0);
+      }
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -31,7 +31,7 @@ class SdlPlatform : public Platform {
   FrameMetrics frameMetrics() const override { return FrameMetrics{0, 0, 0}; }
   DesktopInfo desktop() const override;
   bool lockSurface(LockedSurface& out) override;
-  void unlockSurface() override;
+  void unlockSurface(int firstRow, int lastRow) override;
   Message getMessage() override;
   void postMessage(const Message& message) override;
   void startTimer(int periodMs) override;

@@ -67,7 +67,7 @@ TEST(HeadlessPlatform, SurfaceIsDesktopSizedWithAWiderPitchAndLocksOnce) {
   ASSERT_TRUE(p.lockSurface(s));
   EXPECT_GT(s.pitch, 300);
   EXPECT_FALSE(p.lockSurface(t));  // already locked
-  p.unlockSurface();
+  p.unlockSurface(0, 19);
   EXPECT_TRUE(p.lockSurface(t));
   EXPECT_EQ(p.desktopPixels().size(), size_t(s.pitch) * 20);
 }
