@@ -149,7 +149,7 @@ TEST_F(SpriteSetTest, FirstSixtyFourKilobytes) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(writer.addFrame(big, Packing::kStored));  // 62508 bytes each
   Bytes bytes;
   EXPECT_FALSE(writer.build(&bytes));
-  EXPECT_NE(writer.error().find("frame 2 would start at byte 125023"), std::string::npos) << writer.error();
+  EXPECT_NE(writer.error().find("frame 2 would start at byte 125025"), std::string::npos) << writer.error();
 
   // Frame 0 holds 65533 bytes (7 + 65533 = 65540 wraps to 4); frame 1 (8 bytes)
   // then starts at byte 4, in the size table: header ff 08 00 05 00 00 00 01,
