@@ -9,6 +9,7 @@
 
 #include "common/data_files.h"
 #include "platform/headless_platform.h"
+#include "scene/save_file.h"
 #include "shell/options.h"
 #include "screens/test_card.h"
 #include "shell/window_proc.h"
@@ -103,6 +104,7 @@ int runGame(const std::vector<std::string>& commandLine) {
   }
   common::setProgramDirectory(o.dataDir.empty() ? common::directoryOfCommand(commandLine.empty() ? "" : commandLine[0])
                                                 : withSlash(o.dataDir));
+  scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
 
   int exitCode = 0;
   std::unique_ptr<platform::Platform> platform = o.headless ? makeHeadless(o, exitCode) : makeWindow(o, exitCode);

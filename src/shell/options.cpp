@@ -28,6 +28,7 @@ bool parseDesktop(const std::string& s, Options& o) {
 const char* usageText() {
   return "Usage: kalivera [options]\n"
          "  --data DIR              read the game data from DIR (default: beside the program)\n"
+         "  --save-dir DIR          keep the save files in DIR (default: the program directory)\n"
          "  --seed N                seed the random numbers with N (default: the clock)\n"
          "  --scale N               window scale factor 1..8 (default: the largest that fits, at most 4)\n"
          "  --fullscreen            start in fullscreen (Alt+Enter switches)\n"
@@ -73,6 +74,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.testCard = true;
     } else if (a == "--data") {
       if (!value(o.dataDir)) return false;
+    } else if (a == "--save-dir") {
+      if (!value(o.saveDir)) return false;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

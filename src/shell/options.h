@@ -9,6 +9,7 @@ namespace shell {
 
 struct Options {
   std::string dataDir;            // --data DIR; empty: the program directory
+  std::string saveDir;            // --save-dir DIR; empty: the program directory
   std::optional<uint32_t> seed;   // --seed N; default: the clock
   bool headless = false;          // --headless
   std::string inputScript;        // --input FILE (headless)
