@@ -145,10 +145,14 @@ void placeAt(Actor* actor, int32_t x, int32_t y) {
 // Handlers when run (interruption level 0)
 // ---------------------------------------------------------------------------
 
-int32_t runResult(const Command& c, int32_t status) {
-  if (statusStops(status)) return status;
-  return c.has(1) ? c.param(0) : kResultDone;
+// The stored result is a finished one; anything else (a corrupted save) counts
+// as done, so the command cannot hold the actor forever.
+int32_t storedResult(const Command& c) {
+  const int32_t stored = c.has(1) ? c.param(0) : kResultDone;
+  return resultClass(stored) ? stored : kResultDone;
 }
+
+int32_t runResult(const Command& c, int32_t status) { return statusStops(status) ? status : storedResult(c); }
 
 int32_t runIdle(const Command&, int32_t status) { return statusStops(status) ? status : 1; }
 
@@ -390,10 +394,8 @@ int32_t answerInterrupt(const Command& c, uint32_t a, int32_t status) {
   switch (c.ref.opcode) {
     case CmdIdle:
       return (c.has(1) && a < uint32_t(c.param(0))) ? 0 : kResultDone;
-    case CmdResult: {
-      const int32_t stored = c.has(1) ? c.param(0) : kResultDone;
-      return resultClass(stored) ? stored : kResultDone;  // always cancelled
-    }
+    case CmdResult:
+      return storedResult(c);  // always cancelled
     case CmdCustom:
       return callCustom(c, a, status);
     default:
