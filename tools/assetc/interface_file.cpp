@@ -1,5 +1,8 @@
 #include "interface_file.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "common/le.h"
 #include "quantise.h"
 
@@ -67,7 +70,7 @@ bool buildInterfaceFile(const PaletteConvention& convention, const SourceImage& 
   std::copy(sheet.indices.begin(), sheet.indices.end(), out + kSheetPixelsOffset);
   putBgr(palette, out + kPicturePaletteOffset);
   for (int row = 0; row < kPictureHeight; ++row)
-    std::copy_n(pictures[0].indices.begin() + ptrdiff_t(row) * kPictureWidth, kPictureWidth,
+    std::copy_n(pictures[0].indices.begin() + std::ptrdiff_t(row) * kPictureWidth, kPictureWidth,
                 out + pictureAt + size_t(kPictureHeight - 1 - row) * size_t(kPictureWidth));
   return true;
 }

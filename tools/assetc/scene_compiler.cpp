@@ -9,6 +9,7 @@
 #include "png_image.h"
 #include "quantise.h"
 #include "resources/directory.h"
+#include "resources/sprite_set.h"
 #include "resources/sprite_set_writer.h"
 
 namespace assetc {
