@@ -131,7 +131,7 @@ bool saveGame(int slot, const char* description) {
   screens::ScreenStack* s = screens::stack();
   const size_t size = currentRecordSize();
   std::vector<uint8_t> record(size, 0);
-  if (description) std::memcpy(record.data(), description, kDescriptionSize);
+  for (int i = 0; description && i < kDescriptionSize - 1 && description[i]; ++i) record[size_t(i)] = uint8_t(description[i]);
   if (panel) panel->saveState(record.data() + kPanelOffset);
   if (pointer) pointer->saveState(record.data() + kPointerOffset);
   if (inventory) inventory->saveState(record.data() + kInventoryOffset);
