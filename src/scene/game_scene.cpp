@@ -1,5 +1,11 @@
 #include "scene/game_scene.h"
 
+#include "actors/barrier.h"
+#include "actors/hero.h"
+#include "actors/scene_hooks.h"
+#include "common/instance.h"
+#include "resources/resource_manager.h"
+
 #include <cstring>
 
 #include "actors/layer_list.h"
@@ -65,8 +71,37 @@ bool terminatedName(const uint8_t* bytes) { return std::memchr(bytes, 0, kSavedN
 
 }  // namespace
 
+namespace {
+int32_t openVolume(const char* volume, const char* sceneFile) {
+  resources::ResourceManager* m = common::Instance<resources::ResourceManager>::get();
+  return m ? m->fileVolume(volume, sceneFile) : 0;
+}
+void closeVolume() {
+  if (resources::ResourceManager* m = common::Instance<resources::ResourceManager>::get()) m->close();
+}
+bool controlHasWalkGraph(const actors::Actor* actor) {
+  return actor && actor->control && actor->control->walkGraph;
+}
+}  // namespace
+
+// The actor machinery reads the scene's hotspot rows and routine table through its
+// hooks; a start routine has just installed them in the engine table.
+static void installActorHooks(const SceneEngineTable& engine) {
+  actors::SceneHooks hooks;
+  hooks.hotspotList = engine.hotspots;
+  int32_t rows = 0;
+  while (engine.hotspots && rows < 64 && engine.hotspots[rows]) ++rows;
+  hooks.hotspotCount = rows;
+  hooks.sceneRoutines = engine.routines;
+  hooks.sceneRoutineCount = engine.routines ? engine.routineCount : 0;
+  hooks.hero = engine.hero;
+  actors::setSceneHooks(hooks);
+}
+
+EngineLinks realEngineLinks() { return EngineLinks{openVolume, closeVolume, actors::heroActor, controlHasWalkGraph}; }
+
 EngineLinks& engineLinks() {
-  static EngineLinks links;
+  static EngineLinks links = realEngineLinks();
   return links;
 }
 
@@ -127,6 +162,7 @@ void GameScene::enter() {
   const EngineLinks& links = engineLinks();
   if (links.fileVolume) links.fileVolume(volume_.c_str(), sceneFile_.c_str());  // a failure shows in the loads
   if (start_) start_(context_);
+  installActorHooks(engine);
   if (links.closeVolume) links.closeVolume();
   control.restored = 0;
   if (restored == 1 && !cut) {

@@ -23,8 +23,9 @@ enum class SceneVariant { Play, Cut, Hook, Answer };
 
 using AnswerRoutine = int32_t (*)(int32_t index);
 
-// The resource and actor operations a scene entry needs, registered by those
-// subsystems (tests install their own). A null entry is skipped.
+// The resource and actor operations a scene entry needs. They start as the real
+// ones (the resource manager's volume, the engine's hero); tests install their
+// own, and a null entry is skipped.
 struct EngineLinks {
   int32_t (*fileVolume)(const char* volume, const char* sceneFile) = nullptr;
   void (*closeVolume)() = nullptr;
@@ -33,6 +34,8 @@ struct EngineLinks {
   bool (*hasWalkGraph)(const actors::Actor* actor) = nullptr;
 };
 EngineLinks& engineLinks();
+// The links to the real resource manager and actors.
+EngineLinks realEngineLinks();
 
 constexpr int kTimerSlots = 40;
 constexpr int32_t kSceneStateSize = 8428;

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "actors/commands.h"
 #include "actors/layer_list.h"
+#include "actors/output.h"
+#include "actors/walk_areas.h"
+#include "resources/item_block.h"
+#include "resources/resource_manager.h"
 #include "common/instance.h"
 #include "display/display_device.h"
 #include "gfx/draw.h"
@@ -16,8 +21,9 @@ namespace {
 
 int32_t doNothing() { return 0; }
 
-void* allocBlock(uint32_t size) { return std::calloc(size ? size : 1, 1); }
-void freeBlock(void* block) { std::free(block); }
+// Blocks and loaded items come from the same allocator, so one free serves both.
+void* allocBlock(uint32_t size) { return resources::allocItem(size); }
+void freeBlock(void* block) { resources::freeItem(static_cast<const uint8_t*>(block)); }
 
 int32_t setScenePalette(const uint8_t* rgb) {
   display::DisplayDevice* d = common::Instance<display::DisplayDevice>::get();
@@ -34,24 +40,26 @@ SceneControl& sceneControl() {
 }
 
 ScriptServices& scriptServices() {
-  // The loader and the frame service belong to the resource code and are set
-  // when it registers them; until then a script's load finds nothing.
-  static ScriptServices services = {allocBlock, freeBlock, nullptr, randomService, doNothing, nullptr,
-                                    giveItem,   takeItem,  hasItem, nullptr,       nullptr,   nullptr,
-                                    {}};
+  static ScriptServices services = {allocBlock, freeBlock, resources::loadItem, randomService, doNothing,
+                                    resources::Zagr_sprt_volume, giveItem, takeItem, hasItem, nullptr, nullptr,
+                                    nullptr, {}};
   return services;
 }
 
 SceneEngineTable& sceneEngineTable() {
-  // The actor operations (run, DefineScrn, give, push one, output_sprite, chase)
-  // are filled in by the actor code when it registers them.
   static SceneEngineTable table = {};
   static bool bound = false;
   if (!bound) {
     bound = true;
     table.redraw = gfx::redrawSceneRect;
+    table.runCommands = actors::runCommands;
     table.setPalette = setScenePalette;
     table.nothing = doNothing;
+    table.defineScreen = actors::DefineScrn;
+    table.giveCommands = actors::giveCommands;
+    table.pushCommand = actors::pushCommand;
+    table.outputSprite = actors::output_sprite;
+    table.chase = actors::chase;
   }
   actors::LayerList& list = actors::layerList();
   table.actors = list.entries;

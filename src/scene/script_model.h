@@ -5,9 +5,11 @@
 // ScriptContext a scene hands to its start routine. Field order is fixed: the
 // scripts are written against it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/commands.h"
 #include "common/le.h"
 #include "common/types.h"
 #include "story/scene_table.h"
@@ -42,13 +44,10 @@ using ItemColumn = const ItemHandler*;
 
 // One command for an actor: its opcode and its argument record (level, progress,
 // n, then n parameters).
-struct CommandRequest {
-  int32_t opcode;
-  const int32_t* block;
-};
+using CommandRequest = actors::CommandPair;
 
 // A scene routine run by the actor command that calls scripts by index.
-using SceneRoutine = int32_t (*)(actors::Actor* actor, int32_t level, int32_t status, int32_t* block);
+using SceneRoutine = actors::CustomRoutine;
 
 struct ScriptServices {
   void* (*alloc)(uint32_t size);                 // 1: a block of memory
@@ -56,8 +55,8 @@ struct ScriptServices {
   uint8_t* (*load)(const char* name);            // 3: an item of the open scene file (start routine only)
   int32_t (*random)(int32_t n);                  // 4: 0..n inclusive
   int32_t (*nothing)();                          // 5
-  const uint8_t* (*frame)(const uint8_t* spriteSet, int32_t index, const uint8_t** header,
-                          uint8_t* frameBuffer);  // 6: Zagr_sprt_volume
+  const uint8_t* (*frame)(const uint8_t* spriteSet, int32_t index, const uint8_t** header, uint8_t* frameBuffer,
+                          size_t frameBufferSize);  // 6: Zagr_sprt_volume (with the buffer's size)
   int32_t (*give)(int32_t item);                 // 7: the hero receives an item (1..26)
   int32_t (*take)(int32_t item);                 // 8: the hero loses it
   int32_t (*has)(int32_t item);                  // 9: 1 if the hero holds it anywhere
@@ -84,7 +83,9 @@ struct SceneEngineTable {
   int32_t (*pushCommand)(actors::Actor* actor, int32_t opcode, const int32_t* parameters);  // 32
   int32_t (*outputSprite)(actors::Actor* actor);  // 33: output_sprite
   const SceneRoutine* routines;                  // 34: the SceneRoutineTable
-  int32_t (*chase)(actors::Actor* mover, actors::Actor* target);  // 35: stand beside another actor
+  // 35: a point where the mover can stand next to the target, and the way to it.
+  int32_t (*chase)(actors::Actor* mover, const actors::Actor* target, int32_t* direction, int32_t* x, int32_t* y);
+  int32_t routineCount;                          // the SceneRoutineTable's length, so indexes from saves are checked
 };
 
 // Entry 2 of the context: only the fourth routine is used by the scripts.

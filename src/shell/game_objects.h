@@ -3,7 +3,9 @@
 // from res06.vol do so while they are built, before the window exists.
 #pragma once
 
+#include "common/data_files.h"
 #include "display/display_device.h"
+#include "resources/resource_manager.h"
 #include "scene/control_panel.h"
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
@@ -19,6 +21,7 @@ struct GameObjects {
   GameObjects() { panel.setPictureScreen(&picture); }
 
   display::DisplayDevice display;
+  resources::ResourceManager resources{common::programDirectory()};
   screens::ScreenStack stack;
   screens::ChoiceMenu choiceMenu;
   scene::SaveMenu saveMenu;
