@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_options.h"
 #include "resources/item_block.h"
 #include "resources/resource_manager.h"
 #include "resources/sprite_set.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/le.h"
+#include "fuzz_options.h"
 #include "resources/item_block.h"
 #include "resources/resource_manager.h"
 

@@ -227,7 +227,7 @@ bool HuffmanLzMethod::unpack(ItemReader& in, uint8_t* window, uint8_t* out, size
   }
   output.flush();
   if (!ok) {
-    std::memset(output.out, 0, left);
+    if (left > 0) std::memset(output.out, 0, left);
     common::showError("BAD TABLE");
   }
   in_ = nullptr;

@@ -52,6 +52,7 @@ struct WindowOutput {
     }
   }
   void flush() {
+    if (r == 0) return;  // `out` may be null for an empty item
     std::memcpy(out, window, r);
     out += r;
     r = 0;

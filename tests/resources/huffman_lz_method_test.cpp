@@ -132,6 +132,17 @@ TEST(HuffmanLzMethod, TinyStreamLargeSizeEnds) {
   EXPECT_EQ(u.out[(1 << 20) - 1], 0);
 }
 
+// Found by fuzzing: an empty item has no output block at all, also when its
+// first block header is broken.
+TEST(HuffmanLzMethod, EmptyItemWithoutOutput) {
+  HuffmanLzMethod method;
+  std::vector<uint8_t> window(kHuffmanWindowSize);
+  const uint8_t stream[] = {0xFF, 0xFF, 0xFF};
+  ItemReader reader;
+  reader.setSpan(stream, sizeof stream);
+  EXPECT_TRUE(method.unpack(reader, window.data(), nullptr, 0));
+}
+
 struct BadCase {
   const char* name;
   Bytes stream;

@@ -131,6 +131,16 @@ TEST(LzssMethod, HandMadeStreams) {
   }
 }
 
+// Found by fuzzing: an empty item has no output block at all.
+TEST(LzssMethod, EmptyItemWithoutOutput) {
+  uint8_t window[kLzssWindowSize] = {};
+  const uint8_t stream[] = {0xFF, 1, 2, 3};
+  ItemReader reader;
+  reader.setSpan(stream, sizeof stream);
+  resources::unpackLzss(reader, window, nullptr, 0);
+  EXPECT_EQ(reader.available(), sizeof stream) << "nothing is read for nothing to produce";
+}
+
 // Random streams (many matches, overlapping and stale sources, sizes around
 // whole windows) decode exactly as the byte-at-a-time rule.
 TEST(LzssMethod, MatchesTheRuleOnRandomStreams) {
