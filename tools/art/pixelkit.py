@@ -104,8 +104,9 @@ class BandPainter:
         self.ctx.stroke()
         return pid
 
-    def dot(self, x, y, index):
-        self.dots.append((int(x), int(y), index))
+    def dot(self, x, y, index, only_on=None):
+        """A single 1x pixel set after the vote; with only_on, only over those indices."""
+        self.dots.append((int(x), int(y), index, only_on))
 
     # -- down to 1x --------------------------------------------------------------
     def codes(self):
@@ -120,8 +121,8 @@ class BandPainter:
         img, pids = majority_down(idx, pid, self.S, min_cover or (self.S * self.S * 7) // 16)
         if contours:
             img = inner_contours(img, pids, self.parts, same_groups)
-        for x, y, i in self.dots:
-            if 0 <= x < self.w and 0 <= y < self.h:
+        for x, y, i, only_on in self.dots:
+            if 0 <= x < self.w and 0 <= y < self.h and (only_on is None or img[y, x] in only_on):
                 img[y, x] = i
         if outline is not None:
             img = outer_outline(img, outline)
