@@ -34,6 +34,10 @@ inline int32_t resultClass(int32_t r) { return r & kResultClassMask; }
 // Directions: 0 up, then clockwise to 7 up-left; 8 stands still.
 constexpr int32_t kDirectionStop = 8;
 
+// Positions come from saved words and may hold anything: offsets are added with
+// wrap-around rather than with signed overflow.
+inline int32_t wrapAdd(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+
 // Named access to the words of one actor state. A null view reads zeros and
 // ignores writes, so callers need no separate null test for every word.
 class ActorStateView {

@@ -373,7 +373,7 @@ int32_t runRoute(const Command& c, int32_t) {
     return c.s.defaultResult();
   }
   const int32_t r = screens::random(7);
-  pushWith(c.actor, CmdStepToward, c.s.x() + kDetourDx[r & 7], c.s.y() + kDetourDy[r & 7]);
+  pushWith(c.actor, CmdStepToward, wrapAdd(c.s.x(), kDetourDx[r & 7]), wrapAdd(c.s.y(), kDetourDy[r & 7]));
   c.setProgress(c.progress() | kRouteDetour);
   return c.s.defaultResult();
 }

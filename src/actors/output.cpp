@@ -1,6 +1,7 @@
 #include "actors/output.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "actors/barrier.h"
 #include "actors/commands.h"
@@ -214,7 +215,7 @@ int32_t output_move(Actor* actor, int32_t d) {
     animateInPlace(actor, d);
     return s.defaultResult();
   }
-  const int32_t nx = s.x() + dx, ny = s.y() + dy;
+  const int32_t nx = wrapAdd(s.x(), dx), ny = wrapAdd(s.y(), dy);
   const Barrier* edge = nullptr;
   if (crossesBarrier(actor, s.x(), s.y(), nx, ny, &edge)) {
     if (edge->solid) return hitWall(actor, *edge);
@@ -241,13 +242,14 @@ int32_t chooseDirection(const Actor* actor, int32_t tx, int32_t ty) {
   static const int32_t kCandidates[4][3] = {{1, 0, 2}, {3, 4, 2}, {5, 4, 6}, {7, 0, 6}};
   const int quadrant = tx > x ? (ty < y ? 0 : 1) : (ty < y ? 3 : 2);
   int32_t c[3] = {kCandidates[quadrant][0], kCandidates[quadrant][1], kCandidates[quadrant][2]};
-  if (ty - y < 4 && y - ty < 4) c[0] = c[1];
+  if (std::abs(int64_t(ty) - y) < 4) c[0] = c[1];
   for (int32_t dir : c) {
     int32_t dx, dy;
     stepFor(actor, dir, &dx, &dy);
     if (dx == 0 && dy == 0) return dir;
     const Barrier* edge = nullptr;
-    if (!crossesBarrier(actor, x, y, x + dx, y + dy, &edge)) crossesBarrier(actor, x + dx, y + dy, tx, ty, &edge);
+    const int32_t sx = wrapAdd(x, dx), sy = wrapAdd(y, dy);
+    if (!crossesBarrier(actor, x, y, sx, sy, &edge)) crossesBarrier(actor, sx, sy, tx, ty, &edge);
     if (!edge || !edge->solid) return dir;
   }
   return c[0];
@@ -261,9 +263,9 @@ int32_t blockingDirection(const Actor* mover, const Actor* other, int32_t nx, in
   if (!other->rect) return -1;
   const common::ScreenRect m = *mover->rect, o = *other->rect;
   const int32_t otherFoot = o.y + o.height - 1;
-  const int32_t newFoot = ny + m.height - 1;
-  if (newFoot - otherFoot >= 4 || otherFoot - newFoot >= 4) return -1;
-  if (nx + m.width - 1 - 8 < o.x || nx + 8 > o.x + o.width - 1) return -1;
+  const int64_t newFoot = int64_t(ny) + m.height - 1;
+  if (std::abs(newFoot - otherFoot) >= 4) return -1;
+  if (int64_t(nx) + m.width - 1 - 8 < o.x || int64_t(nx) + 8 > o.x + o.width - 1) return -1;
   const int32_t mc = m.x + (m.width >> 1), oc = o.x + (o.width >> 1);
   if (mc <= o.x) return 2;
   if (mc >= o.x + o.width - 1) return 6;

@@ -2,6 +2,7 @@
 // found so far and by each node's best cost; crossings into other areas wait in
 // a small ring queue, so areas are taken in breadth-first order. All work space
 // is static: a temporary start and goal node and the queue of partial paths.
+#include <algorithm>
 #include <cmath>
 
 #include "actors/walk_areas.h"
@@ -66,10 +67,12 @@ bool sees(BarrierList edges, int32_t px, int32_t py, int32_t ex, int32_t ey) {
   return (px == ex && py == ey) || !firstCrossed(edges, px, py, ex, ey, true);
 }
 
+// Far points (a corrupted position) cost no more than "no cost yet".
 int32_t halfCost(int32_t px, int32_t py, const GateNode& n) {
-  const double d1 = std::hypot(double(px - n.x1), double(py - n.y1));
-  const double d2 = std::hypot(double(px - n.x2), double(py - n.y2));
-  return (int32_t(d1) + int32_t(d2)) / 2;
+  const auto length = [](double dx, double dy) { return int64_t(std::min(std::hypot(dx, dy), double(kNoCost))); };
+  const int64_t d1 = length(double(px) - n.x1, double(py) - n.y1);
+  const int64_t d2 = length(double(px) - n.x2, double(py) - n.y2);
+  return int32_t((d1 + d2) / 2);
 }
 
 bool addLink(GateNode& a, NodeId to, int32_t cost) {

@@ -33,7 +33,7 @@ NearestEdge findNearestEdge(BarrierTable table, int32_t tx, int32_t ty) {
   for (int area = 0; BarrierList list = areaBarriers(table, area); ++area) {
     for (const Barrier* const* e = list; *e; ++e) {
       const Barrier& b = **e;
-      const float c = float(tx - b.x), d = float(ty - b.y);
+      const float c = float(tx) - float(b.x), d = float(ty) - float(b.y);
       float s = c * b.cos + d * b.sin;
       const float across = d * b.cos - c * b.sin;
       float q = across * across;
@@ -211,7 +211,7 @@ int32_t walkTo(Actor* actor, int32_t tx, int32_t ty) {
 int32_t chase(Actor* actor, const Actor* target, int32_t* dir, int32_t* outX, int32_t* outY) {
   if (!actor || !actor->state || !actor->control || !target || !target->state) return -1;
   const ActorStateView m = actor->view(), t = target->view();
-  const int32_t sx = m.x() - 8, sy = m.y();
+  const int32_t sx = wrapAdd(m.x(), -8), sy = m.y();
   if (sx == t.x() && sy == t.y()) {
     *dir = kDirectionStop;
     return -1;
