@@ -27,7 +27,7 @@ void serveFrames(resources::ResourceManager& manager, const uint8_t* set) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string name = "kalivera-fuzz-" + std::to_string(getpid()) + ".vol";
   static resources::ResourceManager manager("/tmp/");
-  manager.setMaxItemSize(1 << 20);
+  manager.setMaxItemSize(1 << 16);  // keeps hostile sizes quick to unpack
   std::FILE* file = std::fopen(("/tmp/" + name).c_str(), "wb");
   if (!file) return 0;
   std::fwrite(data, 1, size, file);
