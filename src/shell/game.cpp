@@ -12,6 +12,9 @@
 #include "scene/save_file.h"
 #include "shell/options.h"
 #include "screens/test_card.h"
+#include "story/hero_setup.h"
+#include "story/scene_table.h"
+#include "story/state_print.h"
 #include "shell/window_proc.h"
 #ifdef KALIVERA_HAVE_SDL
 #include "platform/sdl_platform.h"
@@ -132,6 +135,23 @@ int runGame(const std::vector<std::string>& commandLine) {
                                : uint32_t(std::chrono::duration_cast<std::chrono::seconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count());
+  if (!o.startScene.empty()) {
+    // As the title would have done: Ned's sprite sets and his first items; then
+    // the stack's start enters the named scene instead of the title.
+    const size_t slash = o.startScene.find('/');
+    const std::string volume = o.startScene.substr(0, slash), sceneFile = o.startScene.substr(slash + 1);
+    if (!story::findScene(volume.c_str(), sceneFile.c_str())) {
+      std::fprintf(stderr, "kalivera: no scene %s in the scene table\n", o.startScene.c_str());
+      platform->destroyWindow();
+      return 2;
+    }
+    story::loadHeroFromTitleVolume();
+    story::giveStartingItems();
+    story::SceneNames& names = story::currentNames();
+    std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
+    std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
+  }
+  WindowProc::setStatePrinter(story::printState);
   objects.stack.init(seed);
   screens::TestCard testCard;
   if (o.testCard) objects.stack.push(&testCard);

@@ -14,6 +14,7 @@
 #include "screens/key_help_screen.h"
 #include "screens/picture_screen.h"
 #include "screens/screen_stack.h"
+#include "story/scene_registry.h"
 
 namespace shell {
 
@@ -28,6 +29,7 @@ struct GameObjects {
   scene::ControlPanel panel;
   scene::InventoryWindow inventory;
   scene::PointerCursor pointer;
+  story::SceneRecords scenes;
   screens::KeyHelpScreen keyHelp;
   screens::PictureScreen picture;
 };

@@ -34,6 +34,7 @@ const char* usageText() {
          "  --fullscreen            start in fullscreen (Alt+Enter switches)\n"
          "  --depth 15|16|24|32     force the window's pixel format\n"
          "  --test-card             show the display test card instead of the game\n"
+         "  --start-scene VOL/FILE  start in that scene, e.g. BEGIN.VOL/SZ03.SZN\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
          "  --ticks N               stop a headless run after N ticks\n"
@@ -70,6 +71,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--start-scene") {
+      if (!value(o.startScene)) return false;
+      if (o.startScene.find('/') == std::string::npos) {
+        error = "option --start-scene takes VOLUME/SCENEFILE, e.g. BEGIN.VOL/SZ03.SZN";
+        return false;
+      }
     } else if (a == "--test-card") {
       o.testCard = true;
     } else if (a == "--data") {

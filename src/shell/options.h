@@ -19,6 +19,7 @@ struct Options {
   int depth = 0;                  // --depth 15|16|24|32 (window: forces the surface format)
   bool fullscreen = false;        // --fullscreen
   bool testCard = false;          // --test-card
+  std::string startScene;         // --start-scene VOLUME/SCENEFILE
   bool help = false, version = false;
 };
 

@@ -1,0 +1,37 @@
+#include "story/state_print.h"
+
+#include "actors/hero.h"
+#include "common/le.h"
+#include "scene/control_panel.h"
+#include "scene/inventory_window.h"
+#include "scene/pointer_cursor.h"
+#include "scene/script_model.h"
+#include "story/scene_table.h"
+
+namespace story {
+
+void printState(std::FILE* out, int64_t tick) {
+  const SceneNames& names = currentNames();
+  const scene::PointerCursor* pointer = scene::pointerCursor();
+  const scene::ControlPanel* panel = scene::controlPanel();
+  scene::InventoryWindow* inventory = scene::inventoryWindow();
+  std::fprintf(out, "{\"tick\":%lld,\"volume\":\"%s\",\"scene\":\"%s\"", (long long)tick, names.volume,
+               names.sceneFile);
+  std::fprintf(out, ",\"pointerMode\":%d,\"itemFlag\":%d", pointer ? int(pointer->mode()) : 0,
+               pointer ? int(pointer->itemFlag()) : 0);
+  std::fprintf(out, ",\"quickItem\":%d,\"inventory\":[", panel ? int(panel->quickItem()) : 0);
+  for (int c = 0; c < scene::kInventoryColumns; ++c)
+    for (int r = 0; r < scene::kInventoryRows; ++r)
+      std::fprintf(out, "%s%d", c == 0 && r == 0 ? "" : ",", inventory ? int(inventory->cell(c, r).item) : 0);
+  std::fprintf(out, "],\"language\":%d", int(scene::languageFlag()));
+  const actors::Actor* hero = actors::heroActor();
+  const actors::ActorStateView s = hero->view();
+  std::fprintf(out, ",\"hero\":{\"x\":%d,\"y\":%d,\"area\":%d,\"facing\":%d}", hero->state ? int(s.x()) : 0,
+               hero->state ? int(s.y()) : 0, hero->state ? int(s.area()) : 0, hero->state ? int(s.facing()) : 0);
+  const scene::SaveRecord& record = scene::saveRecord();
+  std::fprintf(out, ",\"flags\":[%d,%d,%d,%d]}\n", common::readLe32s(record.globalFlags),
+               common::readLe32s(record.globalFlags + 4), common::readLe32s(record.globalFlags + 8),
+               common::readLe32s(record.globalFlags + 12));
+}
+
+}  // namespace story
