@@ -1,7 +1,5 @@
 #include "story/scene_registry.h"
 
-#include <cstring>
-
 #include "story/scenes.h"
 
 namespace story {
@@ -9,10 +7,10 @@ namespace story {
 using scene::SceneVariant;
 
 const SceneSpec kSceneSpecs[kSceneCount] = {
-    {"BEGIN.VOL", "MAIN.SZN", SceneVariant::Cut, startPlaceholder, nullptr},
-    {"BEGIN.VOL", "SZ01.SZN", SceneVariant::Cut, startPlaceholder, nullptr},
-    {"BEGIN.VOL", "SZ02.SZN", SceneVariant::Cut, startPlaceholder, nullptr},
-    {"BEGIN.VOL", "SZ03.SZN", SceneVariant::Play, startPlaceholder, nullptr},
+    {"BEGIN.VOL", "MAIN.SZN", SceneVariant::Cut, startMain, nullptr},
+    {"BEGIN.VOL", "SZ01.SZN", SceneVariant::Cut, startSz01, nullptr},
+    {"BEGIN.VOL", "SZ02.SZN", SceneVariant::Cut, startSz02, nullptr},
+    {"BEGIN.VOL", "SZ03.SZN", SceneVariant::Play, startSz03, nullptr},
     {"BEGIN.VOL", "SZ04.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"BEGIN.VOL", "SZ05.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES00.VOL", "SZ06.SZN", SceneVariant::Play, startPlaceholder, nullptr},
@@ -26,7 +24,7 @@ const SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES01.VOL", "SZ14.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES01.VOL", "SZ15.SZN", SceneVariant::Hook, startPlaceholder, nullptr},
     {"RES01.VOL", "SZ16.SZN", SceneVariant::Play, startPlaceholder, nullptr},
-    {"RES01.VOL", "SZ16A.SZN", SceneVariant::Play, startPlaceholder, nullptr},
+    {"RES01.VOL", "SZ16A.SZN", SceneVariant::Play, startSz16a, nullptr},
     {"RES02.VOL", "SZ17.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES02.VOL", "SZ18.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES02.VOL", "SZ19.SZN", SceneVariant::Play, startPlaceholder, nullptr},
@@ -39,10 +37,10 @@ const SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES03.VOL", "SZ26.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES04.VOL", "SZ27.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES04.VOL", "SZ28.SZN", SceneVariant::Play, startPlaceholder, nullptr},
-    {"RES04.VOL", "SZ29.SZN", SceneVariant::Answer, startPlaceholder, nullptr},
+    {"RES04.VOL", "SZ29.SZN", SceneVariant::Answer, startSz29, nullptr},
     {"RES04.VOL", "SZ30.SZN", SceneVariant::Play, startPlaceholder, nullptr},
     {"RES05.VOL", "SZ31.SZN", SceneVariant::Play, startPlaceholder, nullptr},
-    {"RES05.VOL", "SZ32.SZN", SceneVariant::Play, startPlaceholder, nullptr},
+    {"RES05.VOL", "SZ32.SZN", SceneVariant::Play, startSz32, nullptr},
 };
 
 SceneRecords::SceneRecords() {
@@ -55,11 +53,5 @@ SceneRecords::SceneRecords() {
 }
 
 SceneRecords::~SceneRecords() { installSceneTable(nullptr, 0); }
-
-bool isPlaceholder(const char* sceneFile) {
-  for (const SceneSpec& s : kSceneSpecs)
-    if (std::strcmp(s.sceneFile, sceneFile) == 0) return s.start == startPlaceholder;
-  return false;
-}
 
 }  // namespace story

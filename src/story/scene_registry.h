@@ -37,7 +37,4 @@ class SceneRecords {
   std::array<SceneRow, kSceneCount> rows_{};
 };
 
-// True when the scene's script is still the placeholder (listed in the README).
-bool isPlaceholder(const char* sceneFile);
-
 }  // namespace story
