@@ -46,11 +46,11 @@ class Figure:
     beard: str = None
     held: str = None
     belt: bool = True
-    scale: float = 1.0          # world unit -> pixels
+    scale: float = 0.93         # world unit -> pixels
     girth: float = 1.0          # body width
     cell: tuple = (28, 52)
     feet: tuple = (14.0, 49.6)  # where the feet stand in the cell
-    stride: float = 1.0
+    stride: float = 0.88
 
     def check(self):
         for name, allowed in (("clothes", CLOTHES), ("hat", HATS), ("hair", HAIR), ("beard", BEARDS),
@@ -151,7 +151,7 @@ class Rig:
         walking = pose.walking
         s = math.sin(pose.phase)
         self.twist = math.radians(5.0) * s if walking else 0.0
-        self.lean = (math.radians(3) if walking else 0.0) + math.radians(32) * pose.bow
+        self.lean = (math.radians(3) if walking else 0.0) + math.radians(24) * pose.bow
         self.A = math.radians(22) * fig.stride if walking else 0.0
         self.dy = 0.0
         legs = [self.leg(-1, pose.phase), self.leg(+1, pose.phase + math.pi)]
@@ -161,7 +161,7 @@ class Rig:
 
     # body-local -> world: grounding, centring the stride, turning to the direction
     def W(self, p):
-        return rot_y((p[0], p[1] + self.dy, p[2] - 1.6), self.yaw)
+        return rot_y((p[0], p[1] + self.dy, p[2] - 2.4), self.yaw)
 
     def body(self, p, amount=1.0):
         q = rot_x((p[0], p[1] - 24.0, p[2]), self.lean * amount)
@@ -246,16 +246,17 @@ class Rig:
             swing = -B * math.sin(ph)
             flex = math.radians(12) + (math.radians(22) * max(0.0, -math.sin(ph)) if walking else 0.0)
             if side == "R" and (pose.reach or pose.talk):
-                swing -= math.radians(75) * pose.reach + math.radians(25) * abs(pose.talk)
-                flex += math.radians(30) * abs(pose.talk) + math.radians(20) * max(0.0, pose.talk)
+                swing += math.radians(58) * pose.reach + math.radians(22) * abs(pose.talk)
+                flex += math.radians(40) * pose.reach + math.radians(30) * abs(pose.talk) + \
+                    math.radians(20) * max(0.0, pose.talk)
             if self.fig.held == "goose" and side == "L":
-                swing, flex = -math.radians(20), math.radians(85)
+                swing, flex = math.radians(0), math.radians(60)
             sh = self.body((sgn * 5.0 * G, 37.8, 0.0))
             abd = math.radians(7)
             v = rot_x((0, -8.6, 0), -swing)
             v = (v[0] + sgn * 8.6 * math.sin(abd), v[1], v[2])
             elbow = add(sh, v)
-            f = rot_x((0, -7.4, 0), -swing + flex)
+            f = rot_x((0, -7.4, 0), -swing - flex)      # the elbow bends forward
             wrist = add(elbow, (sgn * 0.4, f[1], f[2]))
             self.add("cap", "coat", g, "upper" + side, a=sh, b=elbow, r=1.55)
             self.add("cap", "coat", g, "fore" + side, a=elbow, b=wrist, r=1.35)
@@ -295,7 +296,7 @@ class Rig:
             length = 4.6 if fig.beard == "short" else 10.0
             pts = [add(hc, (x, y, z)) for x in (-3.0, -1.6, 0, 1.6, 3.0) for y, z in ((-1.6, 2.6), (-3.2, 3.0))]
             pts += [add(hc, (x, -1.6 - length, 2.4)) for x in (-1.8, 0, 1.8)]
-            self.add("hull", "hair", "head", "beard", after="nose", pts=pts)
+            self.add("hull", "hair", "head", "beard", pts=pts)
         self.eyes = [add(hc, (sx * 1.5, 0.2, 3.5)) for sx in (-1, 1)]
         if fig.hat:
             getattr(self, "hat_" + fig.hat)(hc)
@@ -314,7 +315,7 @@ class Rig:
                 vis.append((hc[0] + rr * math.sin(t), cb - 0.1 - (rr - 3.9) * 0.1, hc[2] + rr * math.cos(t) + 0.2))
         self.add("hull", "hat", "hat", "visor", pts=vis)
         base = (hc[0] + 3.7, cb + 1.4, hc[2] - 1.2)
-        self.add("cap", "hat_trim", "hat", "feather", after="band", a=base, b=add(base, (0.9, 3.4, -2.2)), r=0.75)
+        self.add("cap", "hat_trim", "hat", "feather", after="band", a=base, b=add(base, (0.8, 2.2, -2.8)), r=0.75)
 
     def hat_fur_hat(self, hc):
         cb = hc[1] + 2.2
@@ -360,7 +361,7 @@ class Rig:
         elif kind == "bag":
             self.add("sph", "held", "armR", "bag", c=add(h, (0, -2.6, 0)), r=2.4)
         elif kind == "goose":
-            body = add(self.handL, (-0.6, 1.4, 1.2))
+            body = add(self.handL, (1.6, 1.2, -0.6))
             self.add("sph", "held", "armL", "goose", c=body, r=2.6)
             neck = add(body, (-0.8, 4.6, 1.6))
             self.add("cap", "held", "armL", "gooseneck", a=add(body, (-0.4, 1.0, 1.0)), b=neck, r=0.8)

@@ -127,4 +127,19 @@ bool writeIndexedPng(const std::string& path, int width, int height, const std::
   return true;
 }
 
+bool writeRgbaPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+                  std::string* error) {
+  png_image out;
+  std::memset(&out, 0, sizeof out);
+  out.version = PNG_IMAGE_VERSION;
+  out.width = png_uint_32(width);
+  out.height = png_uint_32(height);
+  out.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&out, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+    *error = path + ": " + out.message;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace assetc

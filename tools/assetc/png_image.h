@@ -25,4 +25,8 @@ bool readPng(const std::string& path, SourceImage* image, std::string* error);
 bool writeIndexedPng(const std::string& path, int width, int height, const std::vector<uint8_t>& indices,
                      const Palette& palette, std::string* error);
 
+// Writes an 8-bit RGBA PNG (width x height x 4 bytes).
+bool writeRgbaPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+                  std::string* error);
+
 }  // namespace assetc

@@ -255,14 +255,14 @@ class Compile {
         out.bytes = p.indices;
         break;
       case ItemKind::kSprites:
-        if (!buildSpriteSet(p, &out.bytes)) return false;
+        if (!buildSpriteSet(p, out.packing, &out.bytes)) return false;
         break;
     }
     scene_->items.push_back(std::move(out));
     return true;
   }
 
-  bool buildSpriteSet(Pending& p, std::vector<uint8_t>* bytes) {
+  bool buildSpriteSet(Pending& p, resources::Packing packing, std::vector<uint8_t>* bytes) {
     resources::SpriteSetWriter writer;
     const int stride = p.width * p.frames;
     for (int f = 0; f < p.frames; ++f) {
@@ -284,7 +284,7 @@ class Compile {
         return fail(*p.item, "frame " + std::to_string(f) + " is " + std::to_string(frame.width) + "x" +
                                  std::to_string(frame.height) + " and needs " + std::to_string(needed) +
                                  " bytes, more than the frame buffer of " + std::to_string(p.buffer) + " bytes");
-      if (!writer.addFrame(frame)) return fail(*p.item, writer.error());
+      if (!writer.addFrame(frame, packing)) return fail(*p.item, writer.error());
     }
     if (!writer.build(bytes)) return fail(*p.item, writer.error());
     return true;
