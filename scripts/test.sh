@@ -9,9 +9,9 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 
 echo "== unit tests"
-ctest --test-dir build --output-on-failure -j "$jobs" -LE 'window|fuzz'
+ctest --test-dir build --output-on-failure -j "$jobs" -LE 'window|fuzz|monkey'
 
-echo "== sanitizer build"
+echo "== sanitizer build (unit and replay tests, then random play)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALIVERA_SANITIZE=ON -DKALIVERA_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -6,6 +6,7 @@
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
 #include "scene/script_model.h"
+#include "screens/screen_stack.h"
 #include "story/scene_table.h"
 
 namespace story {
@@ -17,6 +18,11 @@ void printState(std::FILE* out, int64_t tick) {
   scene::InventoryWindow* inventory = scene::inventoryWindow();
   std::fprintf(out, "{\"tick\":%lld,\"volume\":\"%s\",\"scene\":\"%s\"", (long long)tick, names.volume,
                names.sceneFile);
+  // How many screens are stacked, and whether a game scene lies at the bottom.
+  screens::ScreenStack* stack = screens::stack();
+  screens::ScreenObject* bottom = stack ? stack->entry(0) : nullptr;
+  std::fprintf(out, ",\"stack\":%d,\"gameScene\":%d", stack ? stack->count() : 0,
+               bottom && bottom->typeId() == screens::kTypeGameScene ? 1 : 0);
   std::fprintf(out, ",\"pointerMode\":%d,\"itemFlag\":%d", pointer ? int(pointer->mode()) : 0,
                pointer ? int(pointer->itemFlag()) : 0);
   std::fprintf(out, ",\"quickItem\":%d,\"inventory\":[", panel ? int(panel->quickItem()) : 0);
