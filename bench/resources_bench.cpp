@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -62,15 +62,14 @@ Bytes pictureInput() {
 // English text: the licence texts the system ships.
 Bytes textInput() {
   Bytes all;
-  if (DIR* dir = opendir("/usr/share/common-licenses")) {
-    std::vector<std::string> names;
-    while (dirent* e = readdir(dir)) names.push_back(e->d_name);
-    closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const std::string& n : names) {
-      const Bytes b = readFile("/usr/share/common-licenses/" + n);
-      all.insert(all.end(), b.begin(), b.end());
-    }
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/common-licenses", ec))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    const Bytes b = readFile(file.string());
+    all.insert(all.end(), b.begin(), b.end());
   }
   if (all.empty()) all.assign(std::begin("the tsar and the princess went to the market\n"), std::end("x"));
   return repeatTo(all, kInputSize);
@@ -89,35 +88,51 @@ const Inputs& inputs() {
 }
 const char* kNames[] = {"picture", "text", "binary"};
 
+double cpuSeconds();
+
+// Every run carries the same counters (the CSV report needs that); 0 = not measured.
+void setCounters(benchmark::State& state, double mbps, double ofMemcpy, double ratio, double packedBytes) {
+  state.counters["MBps"] = mbps;
+  state.counters["of_memcpy"] = ofMemcpy;
+  state.counters["ratio"] = ratio;
+  state.counters["packed_bytes"] = packedBytes;
+}
+
 double memcpyBytesPerSecond() {
   static const double rate = [] {
     Bytes a(kInputSize, 1), b(kInputSize);
     double best = 1e9;
     for (int i = 0; i < 20; ++i) {
-      auto t0 = std::chrono::steady_clock::now();
+      const double t0 = cpuSeconds();
       std::memcpy(b.data(), a.data(), a.size());
       benchmark::DoNotOptimize(b.data());
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      best = std::min(best, cpuSeconds() - t0);
     }
     return double(kInputSize) / best;
   }();
   return rate;
 }
 
-// Runs `decode` over `size` output bytes per iteration; reports MB/s, and the
-// fraction of memcpy's bandwidth, as counters.
+// Processor time of this thread: the figures hold on a busy machine too.
+double cpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Runs `decode` over `size` output bytes per iteration; reports MB/s (of CPU time)
+// and the fraction of memcpy's bandwidth, as counters.
 template <class Decode>
 void runDecode(benchmark::State& state, size_t size, Decode decode) {
   double seconds = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpuSeconds();
     decode();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += cpuSeconds() - t0;
   }
   const double rate = double(size) * double(state.iterations()) / seconds;
   state.SetBytesProcessed(int64_t(size) * state.iterations());
-  state.counters["MBps"] = rate / 1e6;
-  state.counters["of_memcpy"] = rate / memcpyBytesPerSecond();
+  setCounters(state, rate / 1e6, rate / memcpyBytesPerSecond(), 0, 0);
 }
 
 void BM_Memcpy(benchmark::State& state) {
@@ -142,6 +157,7 @@ void BM_UnpackLzss(benchmark::State& state) {
   if (out != in) state.SkipWithError("round trip failed");
   state.SetLabel(kNames[state.range(0)]);
   state.counters["ratio"] = double(packed.size()) / double(in.size());
+  state.counters["packed_bytes"] = double(packed.size());
 }
 BENCHMARK(BM_UnpackLzss)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -159,26 +175,39 @@ void BM_UnpackHuffmanLz(benchmark::State& state) {
   if (out != in) state.SkipWithError("round trip failed");
   state.SetLabel(kNames[state.range(0)]);
   state.counters["ratio"] = double(packed.size()) / double(in.size());
+  state.counters["packed_bytes"] = double(packed.size());
 }
 BENCHMARK(BM_UnpackHuffmanLz)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_PackLzss(benchmark::State& state) {
   const Bytes& in = inputs().get(int(state.range(0)));
   size_t packed = 0;
-  for (auto _ : state) packed = resources::packLzss(in.data(), in.size()).size();
+  double seconds = 0;
+  for (auto _ : state) {
+    const double t0 = cpuSeconds();
+    packed = resources::packLzss(in.data(), in.size()).size();
+    seconds += cpuSeconds() - t0;
+  }
   state.SetBytesProcessed(int64_t(in.size()) * state.iterations());
   state.SetLabel(kNames[state.range(0)]);
-  state.counters["packed_bytes"] = double(packed);
+  setCounters(state, double(in.size()) * double(state.iterations()) / seconds / 1e6, 0,
+              double(packed) / double(in.size()), double(packed));
 }
 BENCHMARK(BM_PackLzss)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PackHuffmanLz(benchmark::State& state) {
   const Bytes& in = inputs().get(int(state.range(0)));
   size_t packed = 0;
-  for (auto _ : state) packed = resources::packHuffmanLz(in.data(), in.size()).size();
+  double seconds = 0;
+  for (auto _ : state) {
+    const double t0 = cpuSeconds();
+    packed = resources::packHuffmanLz(in.data(), in.size()).size();
+    seconds += cpuSeconds() - t0;
+  }
   state.SetBytesProcessed(int64_t(in.size()) * state.iterations());
   state.SetLabel(kNames[state.range(0)]);
-  state.counters["packed_bytes"] = double(packed);
+  setCounters(state, double(in.size()) * double(state.iterations()) / seconds / 1e6, 0,
+              double(packed) / double(in.size()), double(packed));
 }
 BENCHMARK(BM_PackHuffmanLz)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

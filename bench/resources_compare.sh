@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The resources benchmarks beside Debian's tools, on the same 8 MB inputs
 # (picture-like data, text, a binary):
-#  - decoding: our method-1 decoder on the -lh5- streams lha made, against
+#  - decoding (processor time, so a busy machine does not skew it): our method-1 decoder on the -lh5- streams lha made, against
 #    `lhasa pq` extracting the same streams to /dev/null; our method-2 decoder;
 #    both also as a fraction of memcpy measured in the same run;
 #  - packing: method-1 output size against lha's -lh5- (jlha-utils) and gzip -9,
@@ -21,14 +21,10 @@ names="picture text binary"
 (cd "$work" && lha ao5q lh5.lzh $names >/dev/null)
 size() { stat -c %s "$1"; }
 
-seconds_now() { date +%s.%N; }
-best_lhasa() {  # best of five runs of lhasa extracting one member to /dev/null
-  local best=999 t0 t1 t
+best_lhasa() {  # least CPU time (user + system) of five runs of lhasa extracting one member
+  local best=999 t
   for _ in 1 2 3 4 5; do
-    t0=$(seconds_now)
-    (cd "$work" && lhasa pq lh5.lzh "$1" >/dev/null)
-    t1=$(seconds_now)
-    t=$(echo "$t1 - $t0" | bc -l)
+    t=$( { TIMEFORMAT='%U + %S'; time (cd "$work" && lhasa pq lh5.lzh "$1" >/dev/null); } 2>&1 | bc -l)
     best=$(echo "if ($t < $best) $t else $best" | bc -l)
   done
   echo "$best"
@@ -63,12 +59,12 @@ printf '%-8s | %-10s | %-22s | %-22s | %-10s | %s\n' input "method 1" "lha -lh5-
 i=0
 for n in $names; do
   bytes=$(size "$work/$n")
-  ours=$(field "BM_PackHuffmanLz/$i" packed_bytes | cut -d. -f1)
-  ours2=$(field "BM_PackLzss/$i" packed_bytes | cut -d. -f1)
+  ours=$(printf '%.0f' "$(field "BM_PackHuffmanLz/$i/iterations:1" packed_bytes)")
+  ours2=$(printf '%.0f' "$(field "BM_PackLzss/$i/iterations:1" packed_bytes)")
   lha_size=$(cd "$work" && lhasa v lh5.lzh | awk -v n="$n" '$NF == n { print $2 }')
   gz=$(gzip -9 -c "$work/$n" | wc -c)
-  s1=$(echo "$bytes / $(field "BM_PackHuffmanLz/$i" real_time) / 1000" | bc -l)
-  s2=$(echo "$bytes / $(field "BM_PackLzss/$i" real_time) / 1000" | bc -l)
+  s1=$(field "BM_PackHuffmanLz/$i/iterations:1" MBps)
+  s2=$(field "BM_PackLzss/$i/iterations:1" MBps)
   printf '%-8s | %10d | %9d (%.3f)      | %9d (%.3f)      | %10d | %.1f / %.1f MB/s\n' "$n" "$ours" "$lha_size" \
     "$(echo "$ours / $lha_size" | bc -l)" "$gz" "$(echo "$ours / $gz" | bc -l)" "$ours2" "$s1" "$s2"
   i=$((i + 1))

@@ -15,6 +15,14 @@ constexpr int kPreTreeBits = 5;   // TBIT
 constexpr int kPositionBits = 4;  // PBIT
 constexpr int kCountBits = 9;     // CBIT
 constexpr int kMinMatch = 3;
+constexpr unsigned kSymbolMask = 1023;  // fast tables: symbol or node in the low 10 bits,
+constexpr unsigned kLengthShift = 10;   // its code length (0 for a node) above
+
+uint64_t loadBigEndian64(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  return __builtin_bswap64(word);
+}
 }  // namespace
 
 // ---- bit input ---------------------------------------------------------------
@@ -23,10 +31,7 @@ void HuffmanLzMethod::refill() {
   if (in_->available() >= 8) {
     // Whole bytes into the free low end; bits below the new count are the next
     // input bits already, so a later refill ORs the same values over them.
-    const uint8_t* p = in_->cursor();
-    uint64_t word = 0;
-    for (int i = 0; i < 8; ++i) word = (word << 8) | p[i];
-    bits_ |= word >> bitCount_;
+    bits_ |= loadBigEndian64(in_->cursor()) >> bitCount_;
     unsigned bytes = (63 - bitCount_) >> 3;
     in_->skip(bytes);
     bitCount_ += bytes * 8;
@@ -174,56 +179,124 @@ bool HuffmanLzMethod::readLlLengths() {
 bool HuffmanLzMethod::readBlockHeader() {
   blockSize_ = get(16);
   if (blockSize_ == 0) blockSize_ = 65536;  // the 16-bit count wraps on its first decrement
-  return readPtLengths(kPreTreeSymbols, kPreTreeBits, 3) && readLlLengths() &&
-         readPtLengths(kPositionSymbols, kPositionBits, -1);
-}
-
-int HuffmanLzMethod::decodePosition() {
-  int j = ptTable_[bits_ >> 56];
-  if (j >= kPositionSymbols) j = decodeTree(unsigned(j), kPositionSymbols, kPtTableBits);
-  if (j < 0) return -1;
-  consume(ptLength_[j]);
-  if (j > 1) j = int((1u << (j - 1)) + get(unsigned(j - 1)));
-  return j;
+  if (!readPtLengths(kPreTreeSymbols, kPreTreeBits, 3) || !readLlLengths() ||
+      !readPtLengths(kPositionSymbols, kPositionBits, -1))
+    return false;
+  // The symbol loop looks up symbol and code length with one load.
+  for (size_t i = 0; i < std::size(llTable_); ++i) {
+    const unsigned v = llTable_[i];
+    llFast_[i] = uint16_t(v | (v < kLiteralLengthSymbols ? unsigned(llLength_[v]) << kLengthShift : 0));
+  }
+  for (size_t i = 0; i < std::size(ptTable_); ++i) {
+    const unsigned v = ptTable_[i];
+    ptFast_[i] = uint16_t(v | (v < kPositionSymbols ? unsigned(ptLength_[v]) << kLengthShift : 0));
+  }
+  return true;
 }
 
 // ---- main loop ---------------------------------------------------------------
 
+// The symbol loop keeps the bit buffer, the block count and the window position in
+// locals: stores into the window may alias any member, which would otherwise be
+// reloaded after every byte written.
 bool HuffmanLzMethod::unpack(ItemReader& in, uint8_t* window, uint8_t* out, size_t size) {
   in_ = &in;
   bits_ = 0;
   bitCount_ = 0;
   blockSize_ = 0;
   detail::WindowOutput<kHuffmanWindowSize> output{window, out};
+  uint64_t bits = 0;
+  unsigned count = 0;
+  uint32_t block = 0;
+  auto refill = [&] {
+    if (in.available() >= 8) {
+      bits |= loadBigEndian64(in.cursor()) >> count;
+      const unsigned bytes = (63 - count) >> 3;
+      in.skip(bytes);
+      count += bytes * 8;
+      return;
+    }
+    while (count <= 56) {
+      bits |= uint64_t(in.readByte()) << (56 - count);
+      count += 8;
+    }
+  };
+  auto walk = [&](unsigned j, unsigned symbols, int tableBits) -> int {
+    uint64_t bit = uint64_t(1) << (63 - tableBits);
+    for (int depth = tableBits; j >= symbols; ++depth, bit >>= 1) {
+      if (depth == kMaxCodeLength) return -1;  // deeper than any code
+      j = (bits & bit) ? right_[j] : left_[j];
+    }
+    return int(j);
+  };
+
   size_t left = size;
   bool ok = true;
   while (left > 0) {
-    if (blockSize_ == 0 && !readBlockHeader()) {
-      ok = false;
-      break;
+    if (block == 0) {
+      bits_ = bits;
+      bitCount_ = count;
+      if (!readBlockHeader()) {
+        ok = false;
+        break;
+      }
+      bits = bits_;
+      count = bitCount_;
+      block = blockSize_;
     }
-    --blockSize_;
-    need(48);  // a symbol, a position and its extra bits: at most 16 + 16 + 12
-    int c = llTable_[bits_ >> 52];
-    if (c >= kLiteralLengthSymbols) c = decodeTree(unsigned(c), kLiteralLengthSymbols, kLlTableBits);
-    if (c < 0) {
-      ok = false;
-      break;
+    --block;
+    if (count < 48) refill();  // a symbol, a position and its extra bits: at most 16 + 16 + 12
+    const unsigned entry = llFast_[bits >> 52];
+    int c = int(entry & kSymbolMask);
+    unsigned length = entry >> kLengthShift;
+    if (c >= kLiteralLengthSymbols) {
+      c = walk(unsigned(c), kLiteralLengthSymbols, kLlTableBits);
+      if (c < 0) {
+        ok = false;
+        break;
+      }
+      length = llLength_[c];
     }
-    consume(llLength_[c]);
+    bits <<= length;
+    count -= length;
     if (c < 256) {
       output.put(uint8_t(c));
       --left;
       continue;
     }
-    const int position = decodePosition();
-    if (position < 0) {
-      ok = false;
-      break;
+    const unsigned pEntry = ptFast_[bits >> 56];
+    int j = int(pEntry & kSymbolMask);
+    unsigned pLength = pEntry >> kLengthShift;
+    if (j >= kPositionSymbols) {
+      j = walk(unsigned(j), kPositionSymbols, kPtTableBits);
+      if (j < 0) {
+        ok = false;
+        break;
+      }
+      pLength = ptLength_[j];
     }
-    size_t length = std::min(size_t(c - 256 + kMinMatch), left);
-    left -= length;
-    output.copy((output.r - size_t(position) - 1) & (kHuffmanWindowSize - 1), length);
+    bits <<= pLength;
+    count -= pLength;
+    size_t position = size_t(j);
+    if (j > 1) {
+      const unsigned extra = unsigned(j - 1);
+      position = (size_t(1) << extra) + size_t(bits >> (64 - extra));
+      bits <<= extra;
+      count -= extra;
+    }
+    const size_t matchLength = std::min(size_t(c - 256 + kMinMatch), left);
+    const size_t source = (output.r - position - 1) & (kHuffmanWindowSize - 1);
+    left -= matchLength;
+    if (source + matchLength <= kHuffmanWindowSize && output.r + matchLength < kHuffmanWindowSize &&
+        matchLength <= 32) {
+      // The common short match: no wrap, no flush; byte by byte, as the rule says.
+      uint8_t* to = window + output.r;
+      const uint8_t* from = window + source;
+      for (size_t i = 0; i < matchLength; ++i) to[i] = from[i];
+      output.r += matchLength;
+      continue;
+    }
+    output.copy(source, matchLength);
   }
   output.flush();
   if (!ok) {

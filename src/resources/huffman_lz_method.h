@@ -51,7 +51,6 @@ class HuffmanLzMethod {
   bool readPtLengths(int count, int countBits, int special);
   bool readLlLengths();
   int decodeTree(unsigned j, int symbols, int tableBits);
-  int decodePosition();
 
   ItemReader* in_ = nullptr;
   uint64_t bits_ = 0;       // the next input bits, most significant first
@@ -61,6 +60,8 @@ class HuffmanLzMethod {
   uint16_t llTable_[4096] = {};
   uint8_t ptLength_[kPreTreeSymbols] = {};
   uint16_t ptTable_[256] = {};
+  uint16_t llFast_[4096] = {};  // llTable_ with each symbol's code length beside it
+  uint16_t ptFast_[256] = {};   // the same for the position code
   uint16_t left_[2 * kLiteralLengthSymbols - 1] = {};
   uint16_t right_[2 * kLiteralLengthSymbols - 1] = {};
 };

@@ -1,6 +1,7 @@
 #include "resources/lz_parse.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace resources {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kHashBits = 15;
 constexpr uint32_t kNone = UINT32_MAX;
 constexpr size_t kMinMatch = 3;
+constexpr size_t kGoodMatch = 32;
 
 uint32_t hash3(const uint8_t* p) {
   uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
@@ -27,7 +29,21 @@ class MatchFinder {
     head = uint32_t(pos);
   }
 
-  // The longest match at pos longer than `atLeast`; length 0 when none.
+  // How many bytes (up to limit) at a and b are equal, eight at a time.
+  static size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+    size_t n = 0;
+    for (; n + 8 <= limit; n += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a + n, 8);
+      std::memcpy(&y, b + n, 8);
+      if (x != y) return n + size_t(__builtin_ctzll(x ^ y) >> 3);  // little-endian: first differing byte
+    }
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+  }
+
+  // The longest match at pos longer than `atLeast`; length 0 when none. Past a
+  // good match already in hand, only a quarter of the chain is searched.
   LzToken longest(size_t pos, size_t atLeast) const {
     LzToken best{0, 0};
     if (pos + kMinMatch > size_) return best;
@@ -35,13 +51,12 @@ class MatchFinder {
     size_t bestLength = std::max(atLeast, kMinMatch - 1);
     if (bestLength >= limit) return best;
     const uint8_t* here = data_ + pos;
-    int chain = options_.maxChain;
+    int chain = atLeast >= kGoodMatch ? options_.maxChain / 4 : options_.maxChain;
     for (uint32_t cand = head_[hash3(here)]; cand != kNone && chain-- > 0;) {
       if (cand >= pos || pos - cand > options_.windowSize) break;
       const uint8_t* there = data_ + cand;
       if (there[bestLength] == here[bestLength] && there[0] == here[0]) {
-        size_t n = 0;
-        while (n < limit && there[n] == here[n]) ++n;
+        const size_t n = matchLength(here, there, limit);
         if (n > bestLength) {
           bestLength = n;
           best = LzToken{uint16_t(n), uint16_t(pos - cand)};
