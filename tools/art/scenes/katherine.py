@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""Writes Katherine's four walking sets for the market place as colour strips
+(RGBA PNG, 30 x 52 cells, frame 0 standing, then the walking cycle): a peasant
+girl in a long red sarafan over a white shirt, a straw-coloured plait, bare
+weathered face, bast shoes, a grey goose under her left arm. Her colours are
+her own; the asset compiler puts them exactly into the scene palette.
+usage: katherine.py OUTDIR [--preview PNG]"""
+import os
+import sys
+
+import numpy as np
+from PIL import Image
+
+import figure
+from pixelkit import Ramp
+
+# Her colours, four per material (highlight, mid, shadow, contour), by made-up
+# index; the strip is written in RGB, so the indices never reach the game.
+COLOURS = {
+    1: (52, 30, 26),                                                   # outline
+    2: (250, 214, 178), 3: (222, 164, 122), 4: (176, 112, 82), 5: (112, 62, 46),   # skin, sunburnt
+    6: (250, 226, 132), 7: (220, 182, 86), 8: (168, 128, 52), 9: (104, 74, 32),     # straw plait
+    10: (214, 74, 56), 11: (170, 40, 38), 12: (118, 26, 34), 13: (70, 16, 24),      # red sarafan
+    14: (246, 238, 214), 15: (212, 200, 170), 16: (160, 146, 120), 17: (98, 86, 72),  # linen shirt
+    18: (196, 170, 120), 19: (150, 124, 80), 20: (108, 86, 54), 21: (66, 50, 32),   # bast shoes
+    22: (246, 246, 240), 23: (204, 206, 206), 24: (150, 154, 160), 25: (84, 88, 98),  # the goose
+    26: (252, 176, 60), 27: (232, 132, 30), 28: (184, 92, 24), 29: (110, 56, 20),    # beak
+    30: (30, 22, 26),                                                   # eyes
+}
+SETS = [("KU", "U", 7), ("KR", "R", 9), ("KD", "D", 7), ("KL", "L", 9)]
+CELL = (30, 52)
+
+
+def katherine():
+    r = lambda k: Ramp(k, k + 1, k + 2, k + 3)
+    return figure.Figure(
+        materials=dict(skin=r(2), hair=r(6), coat=r(10), trim=r(14), legs=r(14), boots=r(18),
+                       held=r(22), held_trim=r(26)),
+        outline=1, eye=30, clothes="dress", hat=None, hair="braid", held="goose",
+        belt=False, scale=0.86, girth=1.05, cell=CELL, feet=(15.0, 49.6), stride=0.7)
+
+
+def to_rgba(indices):
+    out = np.zeros(indices.shape + (4,), np.uint8)
+    for k, rgb in COLOURS.items():
+        out[indices == k] = rgb + (255,)
+    return out
+
+
+def main(argv):
+    out = argv[1]
+    os.makedirs(out, exist_ok=True)
+    fig = katherine()
+    strips = []
+    for name, direction, frames in SETS:
+        strip = figure.render_set(fig, direction, "walk", frames)
+        strips.append(strip)
+        Image.fromarray(to_rgba(strip), "RGBA").save(os.path.join(out, name + ".png"))
+    if "--preview" in argv:
+        width = max(s.shape[1] for s in strips)
+        sheet = np.zeros((CELL[1] * len(strips), width, 4), np.uint8)
+        sheet[..., :3] = (96, 110, 96)
+        sheet[..., 3] = 255
+        for i, s in enumerate(strips):
+            rgba = to_rgba(s)
+            mask = s != 0
+            sheet[CELL[1] * i:CELL[1] * (i + 1), :s.shape[1]][mask] = rgba[mask]
+        im = Image.fromarray(sheet, "RGBA")
+        im.resize((im.width * 4, im.height * 4), Image.NEAREST).save(argv[argv.index("--preview") + 1])
+
+
+if __name__ == "__main__":
+    main(sys.argv)
