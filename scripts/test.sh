@@ -19,8 +19,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzzers"
+  # The fuzzing build reuses the data of the normal build (the save harness plays
+  # real scenes with it).
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALIVERA_FUZZ=ON \
-    -DKALIVERA_TESTS=OFF -DKALIVERA_BENCH=OFF -DKALIVERA_SDL=OFF >/dev/null
+    -DKALIVERA_TESTS=OFF -DKALIVERA_BENCH=OFF -DKALIVERA_SDL=OFF -DKALIVERA_DATA=OFF \
+    -DKALIVERA_DATA_DIR="$here/build" >/dev/null
   cmake --build build-fuzz --parallel "$jobs"
   ctest --test-dir build-fuzz --output-on-failure -L fuzz
 fi

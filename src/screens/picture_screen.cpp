@@ -16,7 +16,7 @@ PictureScreen::PictureScreen() {
   const std::string path = common::findDataFile(common::programDirectory(), "res06.vol");
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return;
-  std::vector<uint8_t> rows(size_t(common::kImageSize));
+  std::vector<uint8_t> rows(static_cast<size_t>(common::kImageSize));
   const bool ok = std::fseek(f, kPicturePaletteOffset, SEEK_SET) == 0 &&
                   std::fread(palette_.data(), 1, palette_.size(), f) == palette_.size() &&
                   std::fread(rows.data(), 1, rows.size(), f) == rows.size();

@@ -88,7 +88,7 @@ std::string to866(const char* utf8) {
 constexpr uint8_t kInk = 1, kParchment = 6, kParchmentShade = 5, kWood = 9, kWoodDark = 7, kGold = 16;
 
 common::ScreenRect g_rect{0, 0, 320, 240};
-std::vector<uint8_t> g_picture(size_t(common::kImageSize));
+std::vector<uint8_t> g_picture(static_cast<size_t>(common::kImageSize));
 actors::Actor g_parchment;
 actors::Actor* g_rows[] = {nullptr, &g_parchment, nullptr};
 const uint8_t* g_palette = nullptr;
