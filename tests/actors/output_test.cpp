@@ -302,7 +302,9 @@ TEST_F(OutputTest, BarriersStopStepsOrHandThemToTheirRoutines) {
       EXPECT_EQ(a.state().frame(), 0);
       EXPECT_EQ(a.actor.picture[0], pixelOf(2, 0));
     }
-    if (c.routine != swappingWall) EXPECT_EQ(g_wallCalls, 1);
+    if (c.routine != swappingWall) {
+      EXPECT_EQ(g_wallCalls, 1);
+    }
     a.control.barriers = nullptr;
   }
 }
@@ -393,7 +395,9 @@ TEST_F(OutputTest, BlockingTestByFootLineAndOverlap) {
     layers({&a.actor, &b.actor});
     int32_t roster = -1;
     EXPECT_EQ(findBlocker(&a.actor, c.nx, c.ny, &roster), c.expected) << c.name;
-    if (c.expected >= 0) EXPECT_EQ(roster, 0) << "not in the hotspot list";
+    if (c.expected >= 0) {
+      EXPECT_EQ(roster, 0) << "not in the hotspot list";
+    }
   }
 }
 

@@ -18,7 +18,9 @@ TEST_F(KeyHelpTest, DrawsTheRussianTextsThroughTheCodePageMapping) {
   for (int r = 0; r < 8; ++r)
     for (int k = 0; k < 8; ++k) {
       const bool set = (gfx::kFont8x8[0x82][r] >> k) & 1;
-      if (set) EXPECT_EQ(frame()[(68 + r) * 320 + 136 + k], 17);
+      if (set) {
+        EXPECT_EQ(frame()[(68 + r) * 320 + 136 + k], 17);
+      }
     }
   // The key text "Esc" in colour 24 at (72, 68).
   int keyPixels = 0;
