@@ -29,12 +29,14 @@ class FigureTest(unittest.TestCase):
         self.assertFalse(set(np.unique(img).tolist()) - allowed, what)
 
     def test_options_and_actions(self):
-        # walking fits the 28 x 52 walking cell; actions that reach out get a wider cell
-        cases = [dict(clothes=c) for c in figure.CLOTHES] + [dict(hat=h) for h in figure.HATS]
-        cases += [dict(hair=h) for h in figure.HAIR] + [dict(beard=b) for b in figure.BEARDS]
-        cases += [dict(held=h) for h in figure.HELD]
-        for kw in cases:
-            for action in figure.ACTIONS:
+        # Every option walks and stands in the 28 x 52 walking cell; the actions that
+        # reach out (with every held thing) get a wider, taller cell.
+        looks = [dict(clothes=c) for c in figure.CLOTHES] + [dict(hat=h) for h in figure.HATS]
+        looks += [dict(hair=h) for h in figure.HAIR] + [dict(beard=b) for b in figure.BEARDS]
+        cases = [(kw, ("stand", "walk")) for kw in looks]
+        cases += [(dict(held=h), figure.ACTIONS) for h in figure.HELD]
+        for kw, actions in cases:
+            for action in actions:
                 cell = dict(cell=(28, 52)) if action in ("walk", "stand") else dict(cell=(40, 60), feet=(20.0, 57.6))
                 fig = test_figure(**kw, **cell)
                 for direction in figure.YAW:

@@ -345,17 +345,23 @@ def paint():
     town(ctx)
     palace(ctx)
     compass(ctx, 296, 140)
-    label(ctx, "The Palace", 252, 92)
-    label(ctx, "Cathedral", 196, 28)
+    label(ctx, "The Palace", 264, 22)
+    label(ctx, "Cathedral", 186, 24)
     label(ctx, "Market Town", 112, 164)
-    label(ctx, "Town Gate", 168, 100, 6.5)
+    label(ctx, "Town Gate", 184, 88, 6.5)
     label(ctx, "Forest", 36, 62)
     label(ctx, "River", 286, 96, 6.5, (40, 70, 110))
     label(ctx, "Passages", 192, 218, 6.5, (60, 40, 40))
     border(ctx)
     buf = np.frombuffer(surface.get_data(), np.uint8).reshape(H * S, surface.get_stride() // 4, 4)[:, :W * S, :3]
-    img = Image.fromarray(buf[..., ::-1].copy()).resize((W, H), Image.LANCZOS)
-    return img
+    img = np.asarray(Image.fromarray(buf[..., ::-1].copy()).resize((W, H), Image.LANCZOS), np.float32)
+    # brush texture: a little low-frequency unevenness and grain, as on painted paper
+    low = np.asarray(Image.fromarray((rng.random((30, 40)) * 255).astype(np.uint8)).resize((W, H), Image.BICUBIC),
+                     np.float32) / 255.0
+    grain = rng.normal(0.0, 1.0, (H, W))
+    img *= (0.94 + 0.10 * low)[..., None]
+    img += (grain * 4.0)[..., None]
+    return Image.fromarray(np.clip(img, 0, 255).astype(np.uint8))
 
 
 if __name__ == "__main__":
