@@ -22,10 +22,17 @@ void serveFrames(resources::ResourceManager& manager, const uint8_t* set) {
     manager.Zagr_sprt_volume(set, i, &header, frameBuffer, sizeof frameBuffer);
   }
 }
+
+// The temporary volume file, removed when the fuzzer exits.
+struct TemporaryVolume {
+  std::string name = "kalivera-fuzz-" + std::to_string(getpid()) + ".vol";
+  ~TemporaryVolume() { std::remove(("/tmp/" + name).c_str()); }
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string name = "kalivera-fuzz-" + std::to_string(getpid()) + ".vol";
+  static const TemporaryVolume temporary;
+  const std::string& name = temporary.name;
   static resources::ResourceManager manager("/tmp/");
   manager.setMaxItemSize(1 << 16);  // keeps hostile sizes quick to unpack
   std::FILE* file = std::fopen(("/tmp/" + name).c_str(), "wb");
