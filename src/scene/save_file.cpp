@@ -9,6 +9,7 @@
 #include "scene/game_scene.h"
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
+#include "screens/entry_points.h"
 #include "screens/screen_stack.h"
 
 namespace scene {
@@ -124,6 +125,16 @@ size_t currentRecordSize() {
   return kSceneOffset + size_t(scene > 0 ? scene : 0);
 }
 
+namespace {
+// The save and the restore run after the menu has closed itself, when no game
+// scene is current: their faults go to the game scene the player returns to.
+void reportFault(const char* text) {
+  screens::ScreenStack* s = screens::stack();
+  if (s && !s->currentGameScene()) screens::showErrorInFirstScene(text);
+  common::showError(text);
+}
+}  // namespace
+
 bool saveGame(int slot, const char* description) {
   ControlPanel* panel = controlPanel();
   PointerCursor* pointer = pointerCursor();
@@ -137,7 +148,7 @@ bool saveGame(int slot, const char* description) {
   if (inventory) inventory->saveState(record.data() + kInventoryOffset);
   if (s && size > kSceneOffset) s->firstSceneSaveState(record.data() + kSceneOffset);
   if (writeSlotFile(slot, record.data(), size)) return true;
-  common::showError("not create save file");
+  reportFault("not create save file");
   return false;
 }
 
@@ -154,7 +165,7 @@ bool restoreGame(int slot, char* description) {
   const size_t size = currentRecordSize();
   std::vector<uint8_t> record(size, 0);
   if (!readSlotFile(slot, record.data(), size) || !validRecord(record.data(), size)) {
-    common::showError("not open restore file");
+    reportFault("not open restore file");
     return false;
   }
   record[kDescriptionSize - 1] = 0;

@@ -39,13 +39,31 @@ void ShowText(const char* sound, common::PageLines p1, common::PageLines p2, com
   if (ScreenStack* s = stack()) s->say(sound, p1, p2, p3, p4, nullptr);
 }
 
-int32_t showError(const char* text) {
-  ScreenStack* s = stack();
-  GameSceneBase* scene = s ? s->currentGameScene() : nullptr;
-  if (!scene || scene->textRequested()) return 0;  // dropped, as the scene would drop it
+namespace {
+// Only the request that the scene will accept writes the text.
+void sayError(GameSceneBase* scene, const char* text) {
+  if (!scene || scene->textRequested()) return;  // dropped, as the scene would drop it
   std::strncpy(g_errorText, text ? text : "", sizeof g_errorText - 1);
   g_errorText[sizeof g_errorText - 1] = 0;
-  s->say("", g_errorPage, nullptr, nullptr, nullptr, nullptr);
+  scene->requestText("", g_errorPage, nullptr, nullptr, nullptr, nullptr);
+}
+}  // namespace
+
+int32_t showError(const char* text) {
+  ScreenStack* s = stack();
+  sayError(s ? s->currentGameScene() : nullptr, text);
+  return 0;
+}
+
+int32_t showErrorInFirstScene(const char* text) {
+  ScreenStack* s = stack();
+  for (int i = 0; s && i < s->count(); ++i) {
+    ScreenObject* o = s->entry(i);
+    if (o && o->typeId() == kTypeGameScene) {
+      sayError(dynamic_cast<GameSceneBase*>(o), text);
+      break;
+    }
+  }
   return 0;
 }
 

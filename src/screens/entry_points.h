@@ -22,6 +22,11 @@ void ShowText(const char* sound, common::PageLines p1, common::PageLines p2, com
 // The four-line error box ("ERROR", "-----", the text, "-----"). Returns 0.
 int32_t showError(const char* text);
 
+// The same box in the lowest game scene on the stack, whether or not it is current:
+// for faults found after a menu has closed itself (a save that could not be
+// written), which the player must see when he is back in the scene. Returns 0.
+int32_t showErrorInFirstScene(const char* text);
+
 // Opens the choice menu with one page (its choice table). Returns 0.
 int32_t openChoiceMenu(common::PageLines table);
 // The screen object that openChoiceMenu opens (installed by the choice menu).

@@ -224,3 +224,16 @@ TEST(Random, StaysWithinZeroToN) {
   EXPECT_EQ(random(-5), 0);            // out-of-range n is clamped, never a zero divisor
   EXPECT_LE(random(100000), 32766);
 }
+
+TEST_F(ScreenStackTest, AFaultAfterAMenuClosedIsShownInTheSceneBelow) {
+  FakeScene scene;
+  Probe panel("panel", kTypePanel);
+  stack_.push(&scene);
+  stack_.push(&panel);
+  stack_.tick();  // nothing is current now
+  showError("dropped");
+  EXPECT_FALSE(scene.requested);
+  showErrorInFirstScene("not create save file");
+  ASSERT_TRUE(scene.requested);
+  EXPECT_STREQ(scene.lastPage[2], "not create save file");
+}
