@@ -237,8 +237,9 @@ int32_t appearance() {
   } else if (countdown == 0) {
     setAreaWord(kWordCountdown, -1);
     const int32_t* route = screens::random(1) == 0 ? kRightToLeft : kLeftToRight;
-    const actors::CommandPair pair{actors::CmdRoute, route};
-    actors::giveCommands(&g_katherine, int32_t(actors::kLevelOrdinary), 1, &pair);
+    const scene::CommandRequest pair{actors::CmdRoute, route};
+    if (script().engine && script().engine->giveCommands)
+      script().engine->giveCommands(&g_katherine, int32_t(actors::kLevelOrdinary), 1, &pair);
   }
   return 0;
 }
