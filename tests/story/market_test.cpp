@@ -2,6 +2,8 @@
 // built data (unit tests), and the real program played headless (replays).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -302,3 +304,112 @@ TEST(MarketData, TheManifestsPictureSizesAreTheLayerRectangles) {
 }
 
 }  // namespace
+
+// ---- The real program ------------------------------------------------------------
+
+namespace {
+
+// Values of the `word` lines, by tick and offset.
+std::map<std::pair<int, int>, int> words(const testsupport::ReplayResult& r) {
+  std::map<std::pair<int, int>, int> out;
+  for (const std::string& line : r.lines)
+    if (!jsonField(line, "offset").empty())
+      out[{std::stoi(jsonField(line, "tick")), std::stoi(jsonField(line, "offset"))}] =
+          std::stoi(jsonField(line, "value"));
+  return out;
+}
+
+std::string stateAt(const testsupport::ReplayResult& r, int tick) {
+  for (const std::string& line : r.lines)
+    if (jsonField(line, "tick") == std::to_string(tick) && !jsonField(line, "scene").empty()) return line;
+  return "";
+}
+
+}  // namespace
+
+TEST(MarketReplay, EachSideLeadsToItsSceneAndTheSideStreetLeadsBackToTheRightEdge) {
+  struct Case {
+    const char* key;
+    const char* volume;
+    const char* scene;
+  } cases[] = {{"Right", "\"BEGIN.VOL\"", "\"SZ04.SZN\""},
+               {"Left", "\"BEGIN.VOL\"", "\"SZ05.SZN\""},
+               {"Up", "\"RES00.VOL\"", "\"SZ07.SZN\""}};
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const auto r = runReplay(dir, std::string("1 key ") + c.key + "\n300 state\n",
+                             "--seed 3 --start-scene BEGIN.VOL/SZ03.SZN");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string s = stateAt(r, 300);
+    EXPECT_EQ(jsonField(s, "volume"), c.volume) << c.key << ": " << s;
+    EXPECT_EQ(jsonField(s, "scene"), c.scene) << c.key << ": " << s;
+  }
+  // Out through the right side and back: he comes in at the right edge, facing left.
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "1 key Right\n300 key Left\n600 state\n", "--seed 3 --start-scene BEGIN.VOL/SZ03.SZN");
+  ASSERT_EQ(r.exitCode, 0);
+  const std::string s = stateAt(r, 600);
+  EXPECT_EQ(jsonField(s, "scene"), "\"SZ03.SZN\"") << s;
+  EXPECT_EQ(jsonField(s, "hero"), "{\"x\":300,\"y\":138,\"area\":0,\"facing\":6}") << s;
+}
+
+TEST(MarketReplay, ARestoredGamePutsKatherineBackOnHerRoute) {
+  // With this seed she sets off at once from the left. The game is saved (F4)
+  // while she crosses, she walks on and is parked off the screen, and the save
+  // is restored (F5): she is back where she was and walks on to the right.
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir,
+                           "250 key F4\n260 key Enter\n270 text market\n280 key Enter\n290 key Enter\n"
+                           "300 word 1024\n300 word 1028\n300 word 7040\n"
+                           "800 word 1024\n800 word 1028\n"
+                           "810 key F5\n820 key Enter\n830 key Enter\n840 key Enter\n"
+                           "845 state\n845 word 1024\n845 word 1028\n845 word 7040\n"
+                           "950 word 1024\n1400 word 1024\n1400 word 1028\n",
+                           "--seed 7 --start-scene BEGIN.VOL/SZ03.SZN");
+  ASSERT_EQ(r.exitCode, 0);
+  const auto all = words(r);
+  const auto w = [&all](int tick, int offset) {
+    const auto it = all.find({tick, offset});
+    return it == all.end() ? -9999 : it->second;
+  };
+  const int savedX = w(300, 1024);
+  ASSERT_GT(savedX, 0) << "she should be crossing the square when the game is saved";
+  ASSERT_LT(savedX, 300);
+  EXPECT_EQ(w(300, 7040), -1);
+  EXPECT_EQ(w(800, 1024), 360) << "parked after her route";
+  EXPECT_EQ(w(800, 1028), 260);
+  EXPECT_EQ(jsonField(stateAt(r, 845), "scene"), "\"SZ03.SZN\"");
+  EXPECT_LE(std::abs(w(845, 1024) - savedX), 8) << "restored near " << savedX;
+  EXPECT_EQ(w(845, 1028), w(300, 1028));
+  EXPECT_EQ(w(845, 7040), -1) << "the countdown is not started again";
+  EXPECT_GT(w(950, 1024), w(845, 1024) + 16) << "she walks on";
+  EXPECT_EQ(w(1400, 1024), 360) << "and is parked at the end of her route";
+  EXPECT_EQ(w(1400, 1028), 260);
+}
+
+// The reviewed picture of the market place: Katherine crossing, Ned at his
+// starting place. (The first palette of a run shows black until it is applied
+// again, so the replay opens and closes the picture screen first.)
+TEST(MarketReplay, TheMarketPlaceLooksAsReviewed) {
+  const std::filesystem::path golden =
+      std::filesystem::path(__FILE__).parent_path() / "golden" / "market.tga";
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in) << golden;
+  const std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "1 key Esc\n40 key F3\n120 click 300 20\n400 shot market.tga\n",
+                           "--seed 7 --start-scene BEGIN.VOL/SZ03.SZN");
+  ASSERT_EQ(r.exitCode, 0);
+  const std::vector<uint8_t> shot = dir.read("market.tga");
+  ASSERT_EQ(shot.size(), expected.size());
+  constexpr size_t kPixels = 18 + 768;
+  const bool samePalette = std::equal(shot.begin(), shot.begin() + kPixels, expected.begin());
+  size_t differing = 0;
+  for (size_t i = kPixels; i < shot.size(); ++i) differing += shot[i] != expected[i];
+  if (!samePalette || differing) {
+    std::ofstream(std::filesystem::current_path() / "market_fresh.tga", std::ios::binary)
+        .write(reinterpret_cast<const char*>(shot.data()), std::streamsize(shot.size()));
+  }
+  EXPECT_TRUE(samePalette) << "the palette changed; the fresh shot is market_fresh.tga in the test's directory";
+  EXPECT_EQ(differing, 0u) << "pixels differ; the fresh shot is market_fresh.tga in the test's directory";
+}
