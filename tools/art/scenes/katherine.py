@@ -31,6 +31,33 @@ SETS = [("KU", "U", 7), ("KR", "R", 9), ("KD", "D", 7), ("KL", "L", 9)]
 CELL = (30, 52)
 
 
+def carry_goose(rig):
+    """A grown goose held against her left side: a plump body with its tail
+    behind her hand, a long neck and head raised in front."""
+    add = figure.add
+    body = add(rig.handL, (0.8, 2.4, -0.4))
+    rig.add("sph", "held", "armL", "goose", c=body, r=3.5)
+    rig.add("sph", "held", "armL", "goosetail", c=add(body, (0.2, 0.8, -3.2)), r=2.3)
+    neck = add(body, (-0.3, 6.8, 3.6))
+    rig.add("cap", "held", "armL", "gooseneck", a=add(body, (-0.2, 1.8, 2.4)), b=neck, r=1.05)
+    rig.add("sph", "held", "armL", "goosehead", c=neck, r=1.45)
+    rig.add("cap", "held_trim", "armL", "beak", a=neck, b=add(neck, (0, -0.5, 2.6)), r=0.65)
+
+
+_plain_held = figure.Rig.build_held
+
+
+def _build_held(rig):
+    if rig.fig.held == "goose":
+        carry_goose(rig)
+    else:
+        _plain_held(rig)
+
+
+# Her goose is bigger than the generator's own: it is half of what people see of her.
+figure.Rig.build_held = _build_held
+
+
 def katherine():
     r = lambda k: Ramp(k, k + 1, k + 2, k + 3)
     return figure.Figure(

@@ -730,18 +730,28 @@ def bucket(cx, by, w, h):
 
 
 def horse_collar(cx, top, w, h):
-    """A horse collar: a padded leather ring, narrow at the top, with its wooden hames."""
-    outer = (f"M{cx},{top} C{cx+w*0.55},{top} {cx+w*0.6},{top+h*0.55} {cx+w*0.42},{top+h} "
-             f"L{cx-w*0.42},{top+h} C{cx-w*0.6},{top+h*0.55} {cx-w*0.55},{top} {cx},{top} Z")
-    inner = (f"M{cx},{top+h*0.18} C{cx+w*0.3},{top+h*0.18} {cx+w*0.33},{top+h*0.6} {cx+w*0.2},{top+h*0.92} "
-             f"L{cx-w*0.2},{top+h*0.92} C{cx-w*0.33},{top+h*0.6} {cx-w*0.3},{top+h*0.18} {cx},{top+h*0.18} Z")
-    return [f'<path d="{outer}" fill="#4a2a1c" stroke="#1a0c08" stroke-width="0.6"/>',
-            f'<path d="{outer}" fill="url(#cylL)" opacity="0.7"/>',
-            f'<path d="{inner}" fill="#c03028" stroke="#2a0a08" stroke-width="0.5"/>',
-            f'<path d="M{cx-w*0.5},{top+h*0.3} q{-w*0.05},{h*0.4} {w*0.08},{h*0.65} M{cx+w*0.5},{top+h*0.3} '
-            f'q{w*0.05},{h*0.4} {-w*0.08},{h*0.65}" stroke="#d8a868" stroke-width="1.3" fill="none"/>',
-            f'<circle cx="{cx-w*0.47}" cy="{top+h*0.55}" r="0.9" fill="#e8c050"/>',
-            f'<circle cx="{cx+w*0.47}" cy="{top+h*0.55}" r="0.9" fill="#e8c050"/>']
+    """A horse collar hung from the rack: a thick padded leather ring, egg-shaped
+    and open in the middle, lined with red felt, with its two wooden hames rising
+    along the sides above the ring."""
+    cy, rx, ry = top + h * 0.55, w * 0.34, h * 0.4
+    ring = f'cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"'
+    return [f'<line x1="{cx}" y1="{top-4}" x2="{cx}" y2="{cy-ry}" stroke="#5a4030" stroke-width="0.6"/>',
+            f'<ellipse {ring} fill="none" stroke="#1a0c08" stroke-width="{w*0.26+1:.1f}"/>',
+            f'<ellipse {ring} fill="none" stroke="#5a3422" stroke-width="{w*0.26:.1f}"/>',
+            f'<ellipse cx="{cx-0.8}" cy="{cy-0.8}" rx="{rx}" ry="{ry}" fill="none" stroke="#9a6040" '
+            f'stroke-width="{w*0.07:.1f}" stroke-dasharray="{ry*1.6:.1f} {ry*4:.1f}" stroke-dashoffset="{ry*3.2:.1f}"/>',
+            f'<ellipse cx="{cx}" cy="{cy}" rx="{rx-w*0.12:.1f}" ry="{ry-w*0.12:.1f}" fill="none" stroke="#c83028" '
+            f'stroke-width="{w*0.08:.1f}"/>',
+            f'<path d="M{cx-rx-w*0.1:.1f},{cy+ry*0.8:.1f} Q{cx-rx-w*0.22:.1f},{cy-ry*0.2:.1f} {cx-w*0.16:.1f},{top-2:.1f}" '
+            f'fill="none" stroke="#3a2010" stroke-width="2.2"/>',
+            f'<path d="M{cx-rx-w*0.1:.1f},{cy+ry*0.8:.1f} Q{cx-rx-w*0.22:.1f},{cy-ry*0.2:.1f} {cx-w*0.16:.1f},{top-2:.1f}" '
+            f'fill="none" stroke="#d8a868" stroke-width="1.3"/>',
+            f'<path d="M{cx+rx+w*0.1:.1f},{cy+ry*0.8:.1f} Q{cx+rx+w*0.22:.1f},{cy-ry*0.2:.1f} {cx+w*0.16:.1f},{top-2:.1f}" '
+            f'fill="none" stroke="#3a2010" stroke-width="2.2"/>',
+            f'<path d="M{cx+rx+w*0.1:.1f},{cy+ry*0.8:.1f} Q{cx+rx+w*0.22:.1f},{cy-ry*0.2:.1f} {cx+w*0.16:.1f},{top-2:.1f}" '
+            f'fill="none" stroke="#b08050" stroke-width="1.3"/>',
+            f'<circle cx="{cx-rx-w*0.14:.1f}" cy="{cy:.1f}" r="0.9" fill="#f0c850"/>',
+            f'<circle cx="{cx+rx+w*0.14:.1f}" cy="{cy:.1f}" r="0.9" fill="#f0c850"/>']
 
 
 def stall_frame():
@@ -759,18 +769,26 @@ def stall_frame():
 def stall_counter():
     """The counter with the goods for sale, a bucket and baskets before it."""
     o = ['<ellipse cx="48" cy="236" rx="58" ry="7" fill="#2a1a30" opacity="0.4"/>']
-    o += counter(-2, 96, 196, 226)
-    o += wooden_spoons(12, 193)
-    o += lacquer_box(22, 186, 9, 7)
-    o += lacquer_box(24, 180, 7, 5, col="#d8a030")
-    o += birchbark_box(40, 194, 8, 11)
-    o += birchbark_box(49, 194, 6, 8)
-    o += spoons_bowls(58, 190)
-    o += basket(84, 184, 14, 9)
-    o += bucket(14, 240, 12, 13)
-    o += basket(40, 232, 18, 9)
-    o += birchbark_box(62, 238, 9, 12)
-    o += bucket(80, 240, 11, 12)
+    o += counter(-2, 96, 198, 226)
+    # a painted board along the counter's front
+    o.append('<rect x="-2" y="201" width="98" height="4" fill="#c03a28" stroke="#3a1410" stroke-width="0.4"/>')
+    for k in range(12):
+        o.append(f'<circle cx="{2 + k * 8}" cy="203" r="1.1" fill="#f0c848"/>')
+    o += wooden_spoons(11, 195)
+    o.append('<g transform="translate(22,180) scale(1.35)">')
+    o += lacquer_box(0, 4, 9, 7)
+    o += lacquer_box(1.5, -2, 6, 5, col="#d8a030")
+    o.append('</g>')
+    o += birchbark_box(43, 196, 10, 13)
+    o += birchbark_box(54, 196, 7, 9)
+    o.append('<g transform="translate(62,192) scale(1.25)">')
+    o += spoons_bowls(0, 0)
+    o.append('</g>')
+    o += basket(86, 185, 15, 10)
+    o += bucket(14, 240, 13, 14)
+    o += basket(40, 233, 19, 10)
+    o += birchbark_box(62, 239, 10, 13)
+    o += bucket(81, 240, 12, 13)
     return o
 
 
@@ -781,8 +799,8 @@ def collar_rack():
     o += post(316, 150, 232, w=3.6)
     o.append('<rect x="246" y="152" width="80" height="4" fill="#8a5a38" stroke="#3a2014" stroke-width="0.4" filter="url(#grain)"/>')
     o.append('<rect x="246" y="152" width="80" height="1" fill="#e0b080"/>')
-    o += horse_collar(266, 154, 20, 26)
-    o += horse_collar(296, 154, 22, 28)
+    o += horse_collar(268, 162, 22, 30)
+    o += horse_collar(298, 162, 20, 28)
     o += basket(262, 214, 22, 13)
     o += basket(292, 222, 18, 11)
     o += bucket(310, 240, 13, 15)
