@@ -21,7 +21,7 @@ COLOURS = {
     2: (250, 214, 178), 3: (222, 164, 122), 4: (176, 112, 82), 5: (112, 62, 46),   # skin, sunburnt
     6: (250, 226, 132), 7: (220, 182, 86), 8: (168, 128, 52), 9: (104, 74, 32),     # straw plait
     10: (214, 74, 56), 11: (170, 40, 38), 12: (118, 26, 34), 13: (70, 16, 24),      # red sarafan
-    14: (246, 238, 214), 15: (212, 200, 170), 16: (160, 146, 120), 17: (98, 86, 72),  # linen shirt
+    14: (234, 218, 184), 15: (200, 180, 142), 16: (150, 130, 100), 17: (92, 76, 58),   # unbleached linen shirt
     18: (196, 170, 120), 19: (150, 124, 80), 20: (108, 86, 54), 21: (66, 50, 32),   # bast shoes
     22: (246, 246, 240), 23: (204, 206, 206), 24: (150, 154, 160), 25: (84, 88, 98),  # the goose
     26: (252, 176, 60), 27: (232, 132, 30), 28: (184, 92, 24), 29: (110, 56, 20),    # beak
@@ -50,6 +50,10 @@ _plain_held = figure.Rig.build_held
 def _build_held(rig):
     if rig.fig.held == "goose":
         carry_goose(rig)
+        # A sleeveless sarafan over a linen shirt: the arms show the shirt.
+        for part in rig.parts:
+            if part["name"] in ("upperL", "upperR", "foreL", "foreR"):
+                part["mat"] = "trim"
     else:
         _plain_held(rig)
 
