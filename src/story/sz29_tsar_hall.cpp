@@ -235,11 +235,11 @@ void openDoor() {
 
 // The walk out through the door, at level 77: the player's clicks cannot stop it.
 void walkOut() {
-  static const int32_t block[] = {int32_t(actors::kLevelOrdinary), 0, 10,
+  static const int32_t block[] = {int32_t(actors::kLevelOrdinary), 0, 9,
                                   3,                                           // steps
                                   actors::CmdSetPriority, int32_t(actors::kLevelSequence),
-                                  actors::CmdWalkTo, 256, 134,                 // before the door
-                                  actors::CmdWalkTo, 324, 134};                // through it
+                                  actors::CmdStepToward, 256, 134,             // before the door
+                                  actors::CmdStepToward, 324, 134};               // through it
   const actors::CommandPair pair{actors::CmdProgram, block};
   actors::giveCommands(script().hero, int32_t(actors::kLevelOrdinary), 1, &pair);
 }
