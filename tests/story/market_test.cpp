@@ -262,6 +262,25 @@ TEST_F(MarketTest, LookingDescribesTheSquareTheStallAndTheGirl) {
   }
 }
 
+TEST_F(MarketTest, HandAndTalkElsewhereAreRefusedAndHandOnKatherineIsRebuffed) {
+  enter(2);
+  const scene::ScriptServices& services = scene::scriptServices();
+  for (int row = 0; row <= kKatherineRow; ++row) {
+    for (const scene::VerbColumn column : {services.hand, services.talk}) {
+      if (row == kKatherineRow && column == services.talk) continue;  // her dialogue, above
+      act([column, row] { column[row](); });
+      const std::string said = spoken();
+      closeText();
+      if (row == kKatherineRow) {
+        EXPECT_EQ(said, "/1") << "a rebuff (they have no sound)";
+      } else {
+        EXPECT_TRUE(std::regex_match(said, std::regex("no0[0-3]\\.wav/1"))) << "row " << row << ": " << said;
+      }
+    }
+  }
+  EXPECT_EQ(area(0), 0);
+}
+
 TEST_F(MarketTest, TheThreeSidesLeadOnAndTheFrontEdgesOnlyBlock) {
   enter(2);
   const actors::BarrierList edges = actors::heroControl().barriers[0];
