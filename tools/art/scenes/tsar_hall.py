@@ -293,7 +293,7 @@ def boyar(coat, fur, beard):
 
 def guard():
     return k.person(COLOURS, cell=(28, 52), scale=0.93, clothes="kaftan", hat="helmet", hair="short",
-                    beard="short", held="spear",
+                    beard="short",
                     materials=dict(skin=k.SKIN, hair=k.BROWN_HAIR, coat=k.RED, trim=k.GOLD, legs=k.BLUE,
                                    boots=k.BOOT_BLACK, hat=k.STEEL, hat_trim=k.GOLD,
                                    held=k.WOOD, held_trim=k.STEEL))
@@ -313,6 +313,63 @@ def person_rgba(fig, direction, action, f, n):
     return COLOURS.rgba(k.frame(fig, direction, action, f, n))
 
 
+def rgb(c):
+    return np.array([int(c[i:i + 2], 16) for i in (1, 3, 5)] + [255], np.uint8)
+
+
+def tall_hat(cell, top_colour):
+    """Puts a boyar's tall sable hat on the figure's head: a fur column widening
+    upward, with a velvet crown showing at the top."""
+    rows = np.where(cell[..., 3].any(axis=1))[0]
+    if not len(rows):
+        return cell
+    top = rows[0]
+    xs = np.where(cell[top:top + 3, :, 3].any(axis=0))[0]
+    cx = int(round(xs.mean()))
+    out = cell.copy()
+    fur, fur_hi, fur_sh, line = rgb("#4a3020"), rgb("#7a5836"), rgb("#2e1c10"), rgb("#160c06")
+    height = 7
+    for i in range(height + 1):
+        y = top + 3 - i
+        half = 3 + (1 if i > height // 2 else 0)
+        for x in range(cx - half, cx + half + 1):
+            if 0 <= y < out.shape[0] and 0 <= x < out.shape[1]:
+                edge = x in (cx - half, cx + half) or i == height
+                shade = fur_hi if x < cx - 1 else (fur_sh if x > cx + 1 else fur)
+                out[y, x] = line if edge else shade
+    for x in range(cx - 2, cx + 3):  # the velvet crown
+        y = top + 3 - height + 1
+        if 0 <= y < out.shape[0]:
+            out[y, x] = rgb(top_colour)
+    return out
+
+
+def halberd(cell, side, lift):
+    """A halberd beside a standing guard: shaft, axe blade and spike, behind him."""
+    out = cell.copy()
+    h, w = out.shape[:2]
+    x = w - 8 if side > 0 else 6
+    wood, wood_sh = rgb("#8a6030"), rgb("#4a2e14")
+    steel, steel_hi, line = rgb("#a8b4c0"), rgb("#eef2f6"), rgb("#2c323a")
+    top = 1 + 0 - lift + 4
+    for y in range(max(top, 0), h - 2 - lift):
+        for dx, c in ((0, wood), (1, wood_sh)):
+            if out[y, x + dx, 3] == 0:
+                out[y, x + dx] = c
+    # The blade: a crescent on the outer side, a spike on top.
+    for dy in range(7):
+        reach = [2, 3, 4, 4, 4, 3, 2][dy]
+        y = top + 3 + dy
+        for r in range(1, reach + 1):
+            xx = x + 1 + r if side > 0 else x - r
+            if 0 <= y < h and 0 <= xx < w and out[y, xx, 3] == 0:
+                out[y, xx] = line if r == reach else (steel_hi if dy < 2 else steel)
+    for y in range(max(top - 3, 0), top + 3):
+        if out[y, x, 3] == 0 or y < top:
+            out[y, x] = steel_hi if y < top else steel
+    return out
+
+
 def place(layer, cell, feet, fig):
     x = int(round(feet[0] - fig.feet[0]))
     y = int(round(feet[1] - fig.feet[1]))
@@ -328,7 +385,7 @@ def boyars_layer(pose_a=0, pose_b=0):
             cell = person_rgba(fig, d, "bow", 1, 4)
         else:
             cell = person_rgba(fig, d, "stand", 0, 1)
-        place(layer, cell, (fx, fy), fig)
+        place(layer, tall_hat(cell, ("#a01c38", "#2e6a44", "#c89a2a", "#34509c", "#a01c38")[i]), (fx, fy), fig)
     return layer
 
 
@@ -372,13 +429,16 @@ def main(argv):
     # The guards: frame 0 standing, 1 and 2 the halberd's stamp.
     g = guard()
     for name, d in (("GR", "DR"), ("GL", "DL")):
-        frames = [person_rgba(g, d, "stand", 0, 1), person_rgba(g, d, "reach", 1, 4), person_rgba(g, d, "reach", 2, 4)]
+        side = 1 if name == "GR" else -1
+        stand = person_rgba(g, d, "stand", 0, 1)
+        frames = [halberd(stand, side, 0), halberd(stand, side, 4), halberd(stand, side, 1)]
         k.save(os.path.join(out, name + ".png"), k.strip(frames))
     if "--preview" in argv:
         from PIL import Image
         prev = full.copy()
         for name, x in (("GR", 120), ("GL", 204)):
-            k.over(prev, person_rgba(g, "DR" if name == "GR" else "DL", "stand", 0, 1), x, 166)
+            side = 1 if name == "GR" else -1
+            k.over(prev, halberd(person_rgba(g, "DR" if side > 0 else "DL", "stand", 0, 1), side, 0), x, 166)
         Image.fromarray(k.opaque(prev)).resize((960, 720), Image.NEAREST).save(argv[argv.index("--preview") + 1])
 
 
