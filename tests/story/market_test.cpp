@@ -84,6 +84,14 @@ class MarketTest : public SceneFixture {
     }
   }
   bool has(int32_t item) { return scene::hasItem(item) != 0; }
+  // How many places hold the item: the inventory's cells, the panel's quick item
+  // and the pointer.
+  int copies(int32_t item) {
+    int n = (panel_->quickItem() == item) + (pointer_->heldItem() == item);
+    for (int c = 0; c < scene::kInventoryColumns; ++c)
+      for (int r = 0; r < scene::kInventoryRows; ++r) n += inventory_->cell(c, r).item == item;
+    return n;
+  }
   const scene::ItemHandler* itemColumn(int32_t item) const { return scene::scriptServices().items[item - 1]; }
 
   resources::ResourceManager resources_;
@@ -228,8 +236,9 @@ TEST_F(MarketTest, GivingTheLetterTakesItAndGivesTheAppleAndTheReplyOnce) {
   EXPECT_EQ(spoken(), "sz03s02.wav/2");
   closeText();
   EXPECT_FALSE(has(25));
-  EXPECT_TRUE(has(10));
-  EXPECT_TRUE(has(26));
+  EXPECT_EQ(copies(25), 0);
+  EXPECT_EQ(copies(10), 1);
+  EXPECT_EQ(copies(26), 1);
   EXPECT_EQ(area(2), 1);
   // The talk afterwards is still the introduction: the two are independent.
   act([] { scene::scriptServices().talk[kKatherineRow](); });
