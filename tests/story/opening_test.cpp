@@ -196,4 +196,112 @@ TEST(OpeningReplay, ThePrincessesLastFrameRequestsTheMarketPlace) {
   EXPECT_EQ(lastStep, 11) << "the step before the market place was her twelfth frame";
 }
 
+// ---- What the scripts draw, seen in screenshots ---------------------------------
+
+// The pixels of a screenshot (8-bit colour-mapped, 256 colours, first row on top).
+struct Shot {
+  std::vector<uint8_t> bytes;
+  bool ok() const { return bytes.size() == 18 + 768 + 320 * 240; }
+  uint8_t at(int x, int y) const { return bytes[18 + 768 + size_t(y) * 320 + size_t(x)]; }
+};
+
+struct Box {
+  int x0 = 320, y0 = 240, x1 = -1, y1 = -1;
+  bool empty() const { return x1 < 0; }
+};
+Box boxOf(const Shot& shot, uint8_t colour) {
+  Box b;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (shot.at(x, y) == colour) {
+        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+      }
+  return b;
+}
+
+// Ned's two pages, in gold on his black stage, each within its own area; the
+// second starts on the row where its area starts, above the first page's area.
+TEST(OpeningReplay, NedsPagesAreDrawnInTheirAreas) {
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "380 shot page1.tga\n480 shot page2.tga\n", "--seed 7");
+  ASSERT_EQ(r.exitCode, 0);
+  struct Case {
+    const char* file;
+    story::PageArea area;
+    int firstRow;
+  };
+  const Case cases[] = {
+      {"page1.tga", {32, 48, 256, 48}, 48},
+      {"page2.tga", {16, 32, 280, 88}, 32},
+  };
+  for (const Case& c : cases) {
+    const Shot shot{dir.read(c.file)};
+    ASSERT_TRUE(shot.ok()) << c.file;
+    const Box b = boxOf(shot, 16);
+    ASSERT_FALSE(b.empty()) << c.file << ": no page";
+    EXPECT_GE(b.x0, c.area.x) << c.file;
+    EXPECT_LE(b.x1, c.area.x + c.area.width - 1) << c.file;
+    EXPECT_EQ(b.y0, c.firstRow) << c.file << ": the first line's glyphs start on the area's first row";
+    EXPECT_LE(b.y1, c.area.y + c.area.height - 1) << c.file;
+  }
+}
+
+// The history's text in cream over its dark shadow stays on the panel's text rows.
+// (The pictures may use the same fixed colours, so the lines are found as what
+// changes between the first two pages; nothing else moves before tick 200.)
+TEST(OpeningReplay, TheHistorysLinesStayOnThePanel) {
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "10 shot p0.tga\n160 shot p1.tga\n", "--seed 7 --start-scene BEGIN.VOL/SZ01.SZN");
+  ASSERT_EQ(r.exitCode, 0);
+  const Shot first{dir.read("p0.tga")}, second{dir.read("p1.tga")};
+  ASSERT_TRUE(first.ok());
+  ASSERT_TRUE(second.ok());
+  Box text, shadow;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const uint8_t a = first.at(x, y), b = second.at(x, y);
+      if (a == b) continue;
+      Box& box = (a == 158 || b == 158) ? text : shadow;
+      box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+      box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
+      EXPECT_TRUE(a == 158 || a == 81 || b == 158 || b == 81 || x < 44 + 24 || y < 16 + 64)
+          << "(" << x << ", " << y << ") changed from " << int(a) << " to " << int(b);
+    }
+  ASSERT_FALSE(text.empty());
+  EXPECT_GE(text.x0, 44 + 24);
+  EXPECT_GE(text.y0, 16 + 64);
+  EXPECT_LE(text.y1, 16 + 64 + 12 * 8 - 1);
+  EXPECT_LE(text.x1, 44 + 236 - 1);
+  EXPECT_GE(shadow.x0, text.x0) << "the shadow lies right of the text";
+  EXPECT_LE(shadow.y1, text.y1 + 1) << "at most one pixel below it";
+}
+
+// The last line of the princess's scene blinks between the bright text colour and
+// amber every 7 ticks, eleven times, before she waves.
+TEST(OpeningReplay, NedsAnswerBlinks) {
+  testsupport::TempDir dir;
+  std::string script;
+  for (int t = 1180; t <= 1290; t += 2) script += std::to_string(t) + " shot s" + std::to_string(t) + ".tga\n";
+  const auto r = runReplay(dir, script, "--seed 7 --start-scene BEGIN.VOL/SZ02.SZN");
+  ASSERT_EQ(r.exitCode, 0);
+  std::string colours;  // one letter per shot: B bright, A amber, - neither
+  for (int t = 1180; t <= 1290; t += 2) {
+    const Shot shot{dir.read("s" + std::to_string(t) + ".tga")};
+    ASSERT_TRUE(shot.ok()) << t;
+    bool bright = false, amber = false;
+    for (int y = 160; y < 168; ++y)
+      for (int x = 152; x < 320; ++x) {
+        bright = bright || shot.at(x, y) == 255;
+        amber = amber || shot.at(x, y) == 116;
+      }
+    EXPECT_FALSE(bright && amber) << "tick " << t << ": one colour at a time";
+    colours += bright ? 'B' : amber ? 'A' : '-';
+  }
+  std::string changes;  // the colours in order, without repeats
+  for (char c : colours)
+    if (changes.empty() || changes.back() != c) changes += c;
+  EXPECT_NE(changes.find("BABABABABABA"), std::string::npos) << colours;
+  EXPECT_EQ(changes.find("BABABABABABAB"), std::string::npos) << "more than eleven blinks: " << colours;
+}
+
 }  // namespace
