@@ -340,6 +340,48 @@ TEST(EndingReplay, AGameSavedAfterTheQuestionRestoresTheHallWithoutTheList) {
   EXPECT_EQ(ticks.at(399).words.at(kCountdownWord), -1);
 }
 
+// The hall's edges: the one before the throne stops the hero with a guard's
+// warning; the near one leads back to the office. The boyars have had their say
+// (three pages, closed with Enter) before the walk.
+TEST(EndingReplay, TheThroneEdgeWarnsAndTheNearEdgeLeadsToTheOffice) {
+  constexpr int kGossipWord = 7624;  // the hall's word 2
+  struct Case {
+    int x, y;            // the click, after the walk verb is chosen
+    const char* scene;   // where the game is 80 ticks later
+    int pointer;         // a page open (wait) or not (walk)
+  };
+  const Case cases[] = {
+      {160, 150, "SZ29.SZN", kWaitMode},  // up the carpet to the throne
+      {160, 239, "SZ27.SZN", 1},          // down off the bottom of the screen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    testsupport::TempDir dir;
+    Script s;
+    s.add(1, "key Esc");
+    s.add(40, "key F7");
+    for (int t = 60; t < 420; t += 6) s.add(t, "key Enter");
+    s.add(420, "word " + std::to_string(kGossipWord));
+    s.add(420, "state");
+    s.add(422, "click " + std::to_string(c.x) + " " + std::to_string(c.y));
+    s.add(500, "state");
+    const auto r = runReplay(dir, s.text(), hallOptions(2));
+    ASSERT_EQ(r.exitCode, 0);
+    const auto ticks = parse(r.lines);
+    ASSERT_TRUE(ticks.count(420) && ticks.count(500));
+    ASSERT_EQ(ticks.at(420).words.at(kGossipWord), 2) << "the gossip is over";
+    ASSERT_NE(ticks.at(420).pointer, kWaitMode) << "no page is open before the walk";
+    EXPECT_EQ(ticks.at(500).scene, c.scene);
+    EXPECT_EQ(ticks.at(500).pointer, c.pointer);
+    if (c.pointer == kWaitMode) {
+      const std::string hero = jsonField(r.lines.back(), "hero");
+      const int y = std::stoi(jsonField(hero.substr(1), "y"));
+      EXPECT_GE(y, 112) << "he did not pass the edge: " << hero;
+      EXPECT_LE(y, 116) << "he walked up to the edge and stopped there: " << hero;
+    }
+  }
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
