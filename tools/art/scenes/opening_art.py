@@ -116,7 +116,7 @@ def onion(ctx, cx, base, w, h, body, light, dark, cross=None):
     ctx.stroke()
     if cross:
         ctx.set_source_rgb(*cross)
-        ctx.set_line_width(0.8)
+        ctx.set_line_width(max(1.0, h * 0.09))
         ctx.move_to(cx, base - h)
         ctx.line_to(cx, base - h - h * 0.45)
         ctx.move_to(cx - h * 0.14, base - h - h * 0.3)

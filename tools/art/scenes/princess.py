@@ -16,11 +16,12 @@ import opening_art as art
 
 CELL = (26, 44)
 FEET = (13.0, 42.6)
-# (direction, how high the right arm is raised, kerchief sway) per frame
-FRAMES = [("D", 0.0, None)] + [("DL", r, s) for r, s in ((0.45, 0), (0.8, 1), (1.0, -1), (0.85, 1), (1.0, -1),
-                                                         (0.85, 1), (1.0, -1), (0.7, 0), (0.35, None))] + \
-         [("L", 0.0, None), ("UL", 0.0, None), ("U", 0.0, None)]
-KERCHIEF = [(236, 52, 44), (150, 24, 30), (250, 214, 96)]
+# (direction, how far the right arm is raised, forearm swing, kerchief sway) per frame
+FRAMES = [("D", 0.0, 0.0, None)] + [("DL", r, t, s) for r, t, s in (
+    (0.45, 0.0, 0), (0.8, 0.6, 1), (1.0, 1.0, -1), (1.0, 0.3, 1), (1.0, 1.0, -1), (1.0, 0.3, 1), (1.0, 1.0, -1),
+    (0.7, 0.4, 0), (0.35, 0.0, None))] + \
+         [("L", 0.0, 0.0, None), ("UL", 0.0, 0.0, None), ("U", 0.0, 0.0, None)]
+KERCHIEF = [(250, 246, 230), (196, 160, 84), (250, 206, 80)]  # white silk, gold embroidery
 
 
 def princess(fc):
@@ -40,11 +41,11 @@ def princess(fc):
 
 
 def kerchief(img, fc_index, x, y, sway):
-    """A small square of red silk hanging from the hand, swinging with the wave."""
-    red, dark, gold = fc_index
-    pts = [(0, 0, red), (1, 0, red), (2, 0, gold), (0, 1, red), (1, 1, gold), (2, 1, red), (3, 1, red),
-           (0, 2, gold), (1, 2, red), (2, 2, dark), (3, 2, gold), (1, 3, red), (2, 3, red), (3, 3, dark),
-           (4, 3, gold), (2, 4, dark), (3, 4, red)]
+    """A small square of white silk, embroidered in gold, swinging from the hand."""
+    silk, dark, gold = fc_index
+    pts = [(0, 0, silk), (1, 0, silk), (2, 0, gold), (0, 1, silk), (1, 1, gold), (2, 1, silk), (3, 1, silk),
+           (0, 2, gold), (1, 2, silk), (2, 2, dark), (3, 2, gold), (1, 3, silk), (2, 3, silk), (3, 3, dark),
+           (4, 3, gold), (2, 4, dark), (3, 4, silk)]
     for dx, dy, c in pts:
         px, py = int(round(x + dx * sway - (1 if sway < 0 else 0))), int(round(y + dy))
         if 0 <= px < img.shape[1] and 0 <= py < img.shape[0]:
@@ -56,8 +57,8 @@ def strip():
     fig = princess(fc)
     ker = [fc.index(c) for c in KERCHIEF]
     cells = []
-    for direction, raise_, sway in FRAMES:
-        pose = figure.Pose(reach=raise_)
+    for direction, raise_, swing, sway in FRAMES:
+        pose = figure.Pose(reach=raise_, talk=swing)
         img = figure.render_frame(fig, direction, pose)
         if sway is not None:
             hx, hy = art.hand_point(fig, direction, pose)

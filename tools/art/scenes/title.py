@@ -171,10 +171,11 @@ def dusk_town():
     ctx.set_source(art.rgrad(266, 38, 10, [(0, C("#fff8e0"), 1), (0.8, C("#f0dcb0"), 1), (1, C("#d8c098"), 1)]))
     ctx.fill()
     rnd = random.Random(21)
-    for _ in range(40):
-        sx, sy = rnd.uniform(0, W), rnd.uniform(2, 70)
-        ctx.rectangle(sx, sy, 0.7, 0.7)
-        art.fill(ctx, C("#f6ecd0"))
+    for _ in range(46):
+        sx, sy = rnd.uniform(0, W), rnd.uniform(2, 84)
+        size = rnd.choice([1.0, 1.0, 1.5])
+        ctx.rectangle(sx, sy, size, size)
+        art.fill(ctx, rnd.choice([C("#f6ecd0"), C("#d8d0f0"), C("#fff8e8")]))
     # far hills, deep violet
     art.hills(ctx, 0, W, 132, 10, 31, 240, [(0, C("#4a3e64")), (1, C("#3a3054"))])
     # the cathedral behind the wall, lit gold domes
@@ -209,6 +210,10 @@ def dusk_town():
         art.fill(ctx, C("#2c5a44"))
         ctx.rectangle(tx - 2, 140, 4, 6)
         art.fill(ctx, C("#f0c060"))
+    # courses of brick along the wall
+    for y in range(154, 176, 4):
+        ctx.rectangle(0, y, W, 0.6)
+        art.fill(ctx, C("#4a2434"), 0.45)
     # the river below the wall, with the lights mirrored
     ctx.rectangle(0, 176, W, 64)
     art.vgrad(ctx, 176, 240, [(0, C("#4a4670")), (1, C("#1e2038"))])
@@ -217,9 +222,13 @@ def dusk_town():
         rx, ry = rnd.uniform(0, W), rnd.uniform(178, 236)
         ctx.rectangle(rx, ry, rnd.uniform(3, 9), 0.6)
         art.fill(ctx, C("#8c7ca8"), 0.8)
-    for tx in (20, 150, 300, 92):
-        ctx.rectangle(tx - 2, 184, 4, 10)
-        art.fill(ctx, C("#c89a50"), 0.55)
+    for tx, width, gold in ((20, 4, False), (150, 4, False), (300, 4, False), (272, 6, False), (92, 24, True),
+                            (210, 12, True)):
+        for k in range(9):
+            ry = 180 + k * 5 + rnd.uniform(-1, 1)
+            wk = width * (1 - k * 0.07) * rnd.uniform(0.7, 1.2)
+            ctx.rectangle(tx - wk / 2 + rnd.uniform(-1.5, 1.5), ry, wk, 1.0)
+            art.fill(ctx, C("#d8a84a") if gold else C("#c89a50"), 0.75 - k * 0.06)
     # the near bank where the princess stands
     ctx.new_path()
     ctx.move_to(0, 206)
@@ -229,6 +238,28 @@ def dusk_town():
     ctx.close_path()
     art.vgrad(ctx, 200, 240, [(0, C("#3c4a3c")), (1, C("#1c241e"))])
     ctx.fill()
+    # a willow leaning over the water at the left
+    ctx.set_line_width(3)
+    ctx.move_to(8, 240)
+    ctx.curve_to(10, 220, 14, 200, 30, 186)
+    ctx.set_source_rgb(*C("#1e1a1e"))
+    ctx.stroke()
+    for k in range(14):  # the crown, dark against the water
+        ox, oy = 30 + rnd.uniform(-16, 20), 182 + rnd.uniform(-12, 6)
+        ctx.save()
+        ctx.translate(ox, oy)
+        ctx.scale(1.0, 0.7)
+        ctx.arc(0, 0, rnd.uniform(5, 9), 0, 2 * math.pi)
+        ctx.restore()
+        art.fill(ctx, rnd.choice([C("#22302a"), C("#2c3e32"), C("#1a2620")]))
+    for k in range(80):
+        a = rnd.uniform(-0.4, 1.6)
+        ox, oy = 32 + 24 * math.cos(a) * rnd.uniform(0.2, 1), 186 - 14 * math.sin(a) * rnd.uniform(0.2, 1)
+        ctx.move_to(ox, oy)
+        ctx.line_to(ox + rnd.uniform(-1, 3), oy + rnd.uniform(10, 26))
+        ctx.set_line_width(0.8)
+        ctx.set_source_rgb(*rnd.choice([C("#28382c"), C("#34483a"), C("#1c2820")]))
+        ctx.stroke()
     for _ in range(50):
         gx, gy = rnd.uniform(0, 160), rnd.uniform(206, 240)
         ctx.move_to(gx, gy)
