@@ -26,7 +26,9 @@ COLOURS = {
     22: (246, 246, 240), 23: (204, 206, 206), 24: (150, 154, 160), 25: (84, 88, 98),  # the goose
     26: (252, 176, 60), 27: (232, 132, 30), 28: (184, 92, 24), 29: (110, 56, 20),    # beak
     30: (30, 22, 26),                                                   # eyes
+    31: (204, 96, 72),                                                  # weathered cheeks
 }
+SKIN = (2, 3, 4)
 SETS = [("KU", "U", 7), ("KR", "R", 9), ("KD", "D", 7), ("KL", "L", 9)]
 CELL = (30, 52)
 
@@ -71,6 +73,16 @@ def katherine():
         belt=False, scale=0.86, girth=1.05, cell=CELL, feet=(15.0, 49.6), stride=0.7)
 
 
+def weather(strip):
+    """A country face: ruddy, wind-burnt cheeks just below and outside each eye."""
+    out = strip.copy()
+    for y, x in zip(*np.nonzero(strip == 30)):
+        for cy, cx in ((y + 2, x), (y + 2, x - 1 if strip[y, x - 1] != 30 else x + 1)):
+            if 0 <= cy < strip.shape[0] and strip[cy, cx] in SKIN:
+                out[cy, cx] = 31
+    return out
+
+
 def to_rgba(indices):
     out = np.zeros(indices.shape + (4,), np.uint8)
     for k, rgb in COLOURS.items():
@@ -84,7 +96,7 @@ def main(argv):
     fig = katherine()
     strips = []
     for name, direction, frames in SETS:
-        strip = figure.render_set(fig, direction, "walk", frames)
+        strip = weather(figure.render_set(fig, direction, "walk", frames))
         strips.append(strip)
         Image.fromarray(to_rgba(strip), "RGBA").save(os.path.join(out, name + ".png"))
     if "--preview" in argv:
