@@ -3,6 +3,7 @@
 under the palace arches; a great window that bursts into festive light when the
 ceremony is done; the bells and sparkles the scene keeps at hand.
 usage: wedding.py OUTDIR"""
+import dataclasses
 import math
 import os
 import sys
@@ -144,17 +145,17 @@ COLOURS = k.Colours()
 
 
 def people():
-    tsar = k.person(COLOURS, cell=(34, 62), scale=1.05, clothes="long_coat", hat="crown", hair="long",
+    tsar = k.person(COLOURS, cell=(40, 74), scale=1.3, clothes="long_coat", hat="crown", hair="long",
                     beard="long", held="staff", girth=1.15,
                     materials=dict(skin=k.SKIN, hair=k.GREY_BEARD, coat=k.CRIMSON, trim=k.WHITE_FUR,
                                    legs=k.CRIMSON, boots=k.BOOT_RED, hat=k.GOLD, hat_trim=k.WHITE_FUR,
                                    held=k.GOLD, held_trim=k.GOLD))
-    bride = k.person(COLOURS, cell=(34, 62), scale=1.0, clothes="dress", hat="kokoshnik", hair="braid",
+    bride = k.person(COLOURS, cell=(40, 74), scale=1.2, clothes="dress", hat="kokoshnik", hair="braid",
                      materials=dict(skin=k.SKIN, hair=k.BROWN_HAIR, coat=k.IVORY, trim=k.GOLD, legs=k.IVORY,
                                     boots=k.BOOT_RED, hat=k.GOLD, hat_trim=k.RED))
-    priest = k.person(COLOURS, cell=(34, 62), scale=1.05, clothes="long_coat", hat="fur_hat", hair="long",
+    priest = k.person(COLOURS, cell=(40, 74), scale=1.3, clothes="long_coat", hat="fur_hat", hair="long",
                       beard="long", held="staff",
-                      materials=dict(skin=k.SKIN, hair=k.GREY_BEARD, coat=k.GOLD, trim=k.IVORY, legs=k.GOLD,
+                      materials=dict(skin=k.SKIN, hair=k.GREY_BEARD, coat=k.BLACK_CLOTH, trim=k.GOLD, legs=k.BLACK_CLOTH,
                                      boots=k.BOOT_BLACK, hat=k.BLACK_CLOTH, hat_trim=k.BLACK_CLOTH,
                                      held=k.GOLD, held_trim=k.GOLD))
     return tsar, bride, priest
@@ -203,12 +204,13 @@ def main(argv):
     # The four characters: the groom (Ned, seven steps of a bow), the bride (a bow),
     # the Tsar (a blessing) and the priest (raising his hand).
     tsar, bride, priest = people()
-    ned = characters.ned()
+    base = characters.ned()
+    ned = dataclasses.replace(base, scale=base.scale * 1.25, cell=(36, 68), feet=(18.0, 65.0))
     ned_cells = [k.base_rgba(k.frame(ned, "R", "bow", f, 7)) for f in range(7)]
-    k.save(os.path.join(out, "dd.png"), k.strip([cell_with(c, ned, (132, 196)) for c in ned_cells]))
-    k.save(os.path.join(out, "ll.png"), k.strip([cell_with(COLOURS.rgba(k.frame(bride, "L", "bow", f, 6)), bride, (160, 197)) for f in range(6)]))
-    k.save(os.path.join(out, "rr.png"), k.strip([cell_with(COLOURS.rgba(k.frame(tsar, "DR", "talk", f, 6)), tsar, (86, 192)) for f in range(6)]))
-    k.save(os.path.join(out, "uu.png"), k.strip([cell_with(COLOURS.rgba(k.frame(priest, "D", "reach", f, 6)), priest, (196, 190)) for f in range(6)]))
+    k.save(os.path.join(out, "dd.png"), k.strip([cell_with(c, ned, (134, 200)) for c in ned_cells]))
+    k.save(os.path.join(out, "ll.png"), k.strip([cell_with(COLOURS.rgba(k.frame(bride, "L", "bow", f, 6)), bride, (162, 201)) for f in range(6)]))
+    k.save(os.path.join(out, "rr.png"), k.strip([cell_with(COLOURS.rgba(k.frame(tsar, "DR", "talk", f, 6)), tsar, (88, 198)) for f in range(6)]))
+    k.save(os.path.join(out, "uu.png"), k.strip([cell_with(COLOURS.rgba(k.frame(priest, "D", "reach", f, 6)), priest, (194, 194)) for f in range(6)]))
 
 
 if __name__ == "__main__":
