@@ -141,9 +141,12 @@ TEST_F(MarketTest, AFreshEntryPlacesKatherineOffScreenAndStartsTheCountdown) {
   // The hero and Katherine stand behind the square and the gate, before the stall.
   const actors::LayerList& list = actors::layerList();
   ASSERT_EQ(list.count(), 7);
-  EXPECT_EQ(list.indexOf(actors::heroActor()) >= 2 && list.indexOf(actors::heroActor()) <= 3, true);
-  for (int i = 0; i < 7; ++i)
-    if (i < 2 || i > 3) EXPECT_EQ(list.entries[i]->state, nullptr) << "entry " << i << " is a layer";
+  const int heroAt = list.indexOf(actors::heroActor());
+  EXPECT_TRUE(heroAt == 2 || heroAt == 3) << heroAt;
+  for (int i = 0; i < 7; ++i) {
+    if (i == 2 || i == 3) EXPECT_NE(list.entries[i]->state, nullptr) << "entry " << i << " is a character";
+    else EXPECT_EQ(list.entries[i]->state, nullptr) << "entry " << i << " is a layer";
+  }
 }
 
 TEST_F(MarketTest, ARestoredEntryLeavesTheHeroKatherineAndTheCountdownAlone) {
