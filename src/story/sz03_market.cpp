@@ -5,6 +5,7 @@
 // town gate (SZ07), the right side to the side street (SZ04).
 #include "story/sz03_market.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "actors/barrier.h"
@@ -138,20 +139,20 @@ int32_t toDrinkingHouseStreet() { return requestScene("BEGIN.VOL", "SZ05.SZN"); 
 int32_t toTownGate() { return requestScene("RES00.VOL", "SZ07.SZN"); }
 int32_t blocks() { return 1; }
 
-// An edge from (x0, y0) to (x1, y1); the walkable side lies on its right.
-constexpr actors::Barrier edge(int32_t x0, int32_t y0, float length, float sin, float cos, common::Routine r,
-                               int32_t solid) {
-  return actors::Barrier{x0, y0, length, sin, cos, r, solid};
+// The edge from (x0, y0) to (x1, y1); the walkable side lies on its right.
+actors::Barrier edge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, common::Routine routine, int32_t solid) {
+  const float dx = float(x1 - x0), dy = float(y1 - y0), length = std::sqrt(dx * dx + dy * dy);
+  return actors::Barrier{x0, y0, length, dy / length, dx / length, routine, solid};
 }
 
 // The hero's area, listed clockwise: left side upward, far side, right side, the
-// two front edges. The lengths and directions are those of the outline's points.
+// two front edges.
 const actors::Barrier kHeroEdges[] = {
-    edge(-16, 156, 50.f, -1.f, 0.f, toDrinkingHouseStreet, 0),     // left side: SZ05
-    edge(-16, 106, 320.f, 0.f, 1.f, toTownGate, 0),                // far side: SZ07
-    edge(304, 106, 50.636f, 0.987441f, 0.157991f, toSideStreet, 0),  // right side: SZ04
-    edge(312, 156, 154.208f, 0.168603f, -0.985684f, blocks, 1),   // front, right half
-    edge(160, 182, 177.910f, -0.146141f, -0.989264f, blocks, 1),  // front, left half
+    edge(-16, 156, -16, 106, toDrinkingHouseStreet, 0),  // left side: SZ05
+    edge(-16, 106, 304, 106, toTownGate, 0),             // far side, towards the town gate: SZ07
+    edge(304, 106, 312, 156, toSideStreet, 0),           // right side: SZ04
+    edge(312, 156, 160, 182, blocks, 1),                 // front, right half
+    edge(160, 182, -16, 156, blocks, 1),                 // front, left half
 };
 const actors::Barrier* const kHeroArea[] = {&kHeroEdges[0], &kHeroEdges[1], &kHeroEdges[2], &kHeroEdges[3],
                                             &kHeroEdges[4], nullptr};
@@ -160,10 +161,10 @@ const actors::BarrierList kHeroBarriers[] = {kHeroArea, nullptr};
 // Katherine walks on her own: her area is the whole band of the square she
 // crosses, reaching beyond both sides of the screen where she appears and goes.
 const actors::Barrier kKatherineEdges[] = {
-    edge(-96, 200, 140.f, -1.f, 0.f, blocks, 1),  // left
-    edge(-96, 60, 512.f, 0.f, 1.f, blocks, 1),    // far
-    edge(416, 60, 140.f, 1.f, 0.f, blocks, 1),    // right
-    edge(416, 200, 512.f, 0.f, -1.f, blocks, 1),  // near
+    edge(-96, 200, -96, 60, blocks, 1),   // left
+    edge(-96, 60, 416, 60, blocks, 1),    // far
+    edge(416, 60, 416, 200, blocks, 1),   // right
+    edge(416, 200, -96, 200, blocks, 1),  // near
 };
 const actors::Barrier* const kKatherineArea[] = {&kKatherineEdges[0], &kKatherineEdges[1], &kKatherineEdges[2],
                                                  &kKatherineEdges[3], nullptr};
