@@ -219,6 +219,24 @@ Box boxOf(const Shot& shot, uint8_t colour) {
   return b;
 }
 
+// While the town at dusk is shown the ring turns by one entry every tick; on
+// Ned's stage it stands still.
+TEST(OpeningReplay, TheRingTurnsEveryTickUntilNedsStage) {
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "150 shot a.tga\n151 shot b.tga\n152 shot c.tga\n250 shot d.tga\n260 shot e.tga\n",
+                           "--seed 7");
+  ASSERT_EQ(r.exitCode, 0);
+  // The colour map entry i of a shot, three bytes.
+  auto colour = [](const Shot& s, int i) { return std::vector<uint8_t>(&s.bytes[18 + 3 * i], &s.bytes[21 + 3 * i]); };
+  const Shot a{dir.read("a.tga")}, b{dir.read("b.tga")}, c{dir.read("c.tga")}, d{dir.read("d.tga")},
+      e{dir.read("e.tga")};
+  for (const Shot* s : {&a, &b, &c, &d, &e}) ASSERT_TRUE(s->ok());
+  for (const auto& [before, after] : {std::pair{&a, &b}, std::pair{&b, &c}})
+    for (int k = 0; k < 24; ++k)
+      EXPECT_EQ(colour(*after, 232 + k), colour(*before, 232 + (k + 23) % 24)) << "entry " << 232 + k;
+  for (int i = 232; i < 256; ++i) EXPECT_EQ(colour(d, i), colour(e, i)) << "entry " << i << " moved on Ned's stage";
+}
+
 // Ned's two pages, in gold on his black stage, each within its own area; the
 // second starts on the row where its area starts, above the first page's area.
 TEST(OpeningReplay, NedsPagesAreDrawnInTheirAreas) {
