@@ -138,8 +138,8 @@ KV_PAGE(kGuardEn, " \nThe Tsar's guard.  A halberd\nas long as a pine, and a fac
 KV_PAGE(kGuardRu, " \nЦарский стражник.  Бердыш\nдлиной с сосну, а лицо\nотродясь не улыбалось.\n ");
 KV_PAGE(kBoyarsEn, " \nThe boyars: fur hats a yard\nhigh, beards to the belt, and\ntongues sharper than knives.\n ");
 KV_PAGE(kBoyarsRu, " \nБояре: шапки в аршин высотой,\nбороды до пояса, а языки\nострее ножей.\n ");
-KV_PAGE(kTsarEn, " \n\"Neddy!  Do not stare at the\nTsar.  You may get into\ntrouble.\"\n ");
-KV_PAGE(kTsarRu, " \n\"Недди!  Не пялься на\nцаря.  Наживёшь себе\nбеду.\"\n ");
+KV_PAGE(kTsarEn, " \nNeddy!  Do not stare at the\nTsar.  You may get into\ntrouble.\n ");
+KV_PAGE(kTsarRu, " \nНедди!  Не пялься на\nцаря.  Наживёшь себе\nбеду.\n ");
 
 KV_PAGE(kGossip1En, " \n BOYARDS:\n\"What a shame!  How could\na noble maiden even set her\neyes on him?!\"\n ");
 KV_PAGE(kGossip1Ru, " \n БОЯРЕ:\n\"Срам-то какой!  Как могла\nзнатная девица хоть взглянуть\nна такого?!\"\n ");
