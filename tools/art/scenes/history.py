@@ -60,6 +60,39 @@ def landscape():
     return cv
 
 
+def horse(ctx, x, y, coat, mane):
+    """A small galloping horse facing right, its body centred on (x, y)."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(1.35, 1.35)
+    ctx.save()
+    ctx.scale(1.0, 0.55)
+    ctx.arc(0, 0, 5.5, 0, 2 * math.pi)  # body
+    ctx.restore()
+    art.fill(ctx, coat)
+    ctx.move_to(3, -2)  # neck and head
+    ctx.line_to(7, -7)
+    ctx.line_to(10.5, -5.5)
+    ctx.line_to(10, -4.2)
+    ctx.line_to(7.4, -4.6)
+    ctx.line_to(5.5, -0.5)
+    ctx.close_path()
+    art.fill(ctx, coat)
+    ctx.set_line_width(1.0)
+    ctx.set_source_rgb(*coat)
+    for ax, ay, bx, by in ((3.5, 1.5, 8, 4), (2.5, 1.5, 5, 5.5), (-3.5, 1.5, -7, 5), (-2.5, 1.5, -4.5, 5.5)):
+        ctx.move_to(ax, ay)  # legs stretched out in the gallop
+        ctx.line_to(bx, by)
+    ctx.stroke()
+    ctx.set_source_rgb(*mane)
+    ctx.move_to(-5.5, -1)  # tail
+    ctx.curve_to(-8, -2, -9, 1, -10, 2)
+    ctx.move_to(6.5, -6.5)  # mane
+    ctx.line_to(3.5, -2.5)
+    ctx.stroke()
+    ctx.restore()
+
+
 def miniature(ctx, x, y, w, h):
     """A lacquer miniature at the panel's head: a troika racing past a white town."""
     ctx.save()
@@ -69,35 +102,37 @@ def miniature(ctx, x, y, w, h):
     art.vgrad(ctx, y, y + h, [(0, C("#1a1420")), (1, C("#2a2030"))])
     ctx.fill()
     art.hills(ctx, x, x + w, y + h - 12, 4, 51, y + h, [(0, C("#3a5a38")), (1, C("#223624"))])
-    art.church(ctx, x + w * 0.72, y + h - 13, 0.8, C("#ece0d0"), C("#a89484"), C("#e0aa3c"),
+    art.church(ctx, x + w * 0.72, y + h - 12, 0.6, C("#ece0d0"), C("#a89484"), C("#e0aa3c"),
                C("#fff0a0"), C("#7a5014"), C("#3a2a2a"), C("#f2c84a"))
-    art.church(ctx, x + w * 0.88, y + h - 12, 0.55, C("#ece0d0"), C("#a89484"), C("#d04a3a"),
+    art.church(ctx, x + w * 0.88, y + h - 11, 0.45, C("#ece0d0"), C("#a89484"), C("#d04a3a"),
                C("#f08a6a"), C("#6a1a1a"), C("#3a2a2a"), C("#f2c84a"))
-    # the troika: three horses and a sledge, in gold and red as lacquer painters do it
-    bx, by = x + w * 0.2, y + h - 14
-    for i, (dx, col) in enumerate(((0, "#f0e6d6"), (7, "#c8643c"), (14, "#f0e6d6"))):
-        hx = bx + dx
-        ctx.new_path()
-        ctx.move_to(hx, by)
-        ctx.curve_to(hx + 6, by - 3, hx + 12, by - 2, hx + 15, by - 7)
-        ctx.line_to(hx + 17, by - 5)
-        ctx.curve_to(hx + 15, by, hx + 12, by + 2, hx + 10, by + 2)
-        ctx.line_to(hx + 13, by + 7)
-        ctx.line_to(hx + 11, by + 7)
-        ctx.line_to(hx + 7, by + 3)
-        ctx.line_to(hx + 3, by + 3)
-        ctx.line_to(hx - 1, by + 7)
-        ctx.line_to(hx - 3, by + 7)
-        ctx.close_path()
-        art.fill(ctx, C(col))
-    ctx.arc(bx + 8, by - 6, 5, math.pi, 0)
-    ctx.set_line_width(1)
+    # the troika: three horses abreast pulling a sledge, in the lacquer painters' white, gold and red
+    bx, by = x + w * 0.3, y + h - 14
+    for dx, dy, col, mane in ((-3, -2, "#d8ccb8", "#8a7a62"), (3, 1, "#f4ece0", "#c8962c"),
+                              (-1, 3, "#c8643c", "#5a2a18")):
+        horse(ctx, bx + dx, by + dy, C(col), C(mane))
+    ctx.set_line_width(0.8)  # the shaft bow over the middle horse
+    ctx.arc(bx + 5, by - 4, 4.5, math.pi, 0)
     ctx.set_source_rgb(*C("#f2c84a"))
     ctx.stroke()
-    ctx.rectangle(bx - 16, by - 1, 12, 6)
+    ctx.move_to(bx - 6, by + 1)  # traces
+    ctx.line_to(bx - 14, by + 3)
+    ctx.stroke()
+    ctx.new_path()  # the sledge and its driver
+    ctx.move_to(bx - 26, by + 6)
+    ctx.line_to(bx - 12, by + 6)
+    ctx.curve_to(bx - 9, by + 6, bx - 9, by + 1, bx - 12, by + 1)
+    ctx.line_to(bx - 24, by - 1)
+    ctx.close_path()
     art.fill(ctx, C("#b82a2a"))
-    ctx.arc(bx - 10, by - 3, 2.2, 0, 2 * math.pi)
+    ctx.rectangle(bx - 26, by + 6, 16, 1)
     art.fill(ctx, C("#f2c84a"))
+    ctx.arc(bx - 19, by - 4, 2.6, 0, 2 * math.pi)
+    art.fill(ctx, C("#2a3a8a"))
+    ctx.arc(bx - 18.6, by - 7.6, 1.4, 0, 2 * math.pi)
+    art.fill(ctx, C("#f0c8a0"))
+    ctx.rectangle(bx - 20.2, by - 9.6, 3.2, 1.4)
+    art.fill(ctx, C("#5a2a18"))
     rnd = random.Random(7)
     for _ in range(18):
         ctx.rectangle(x + rnd.uniform(0, w), y + rnd.uniform(1, h * 0.5), 0.6, 0.6)
