@@ -12,7 +12,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 bench="$build/bench/resources_bench"
 [ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }
-for tool in lha lhasa gzip; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
+# The comparison tools are not needed to build or test the game: install them here.
+missing=()
+for pkg in jlha-utils:lha lhasa:lhasa bc:bc gzip:gzip; do command -v "${pkg#*:}" >/dev/null || missing+=("${pkg%%:*}"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 names="picture text binary"
