@@ -73,6 +73,7 @@ struct Pointer : display::PointerPainter {
   void setPointerPosition(int, int) override {}
   void showPointer() override {}
   void hidePointer() override {}
+  bool pointerVisible() const override { return true; }
 };
 
 // range(0) = 0: a still scene (only the pointer is drawn again); 1: every row of

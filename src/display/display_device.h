@@ -21,6 +21,7 @@ class PointerPainter {
   virtual void setPointerPosition(int x, int y) = 0;
   virtual void showPointer() = 0;
   virtual void hidePointer() = 0;
+  virtual bool pointerVisible() const = 0;
 };
 
 class DisplayDevice {

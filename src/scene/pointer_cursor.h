@@ -52,6 +52,7 @@ class PointerCursor : public display::PointerPainter {
   int x() const { return x_; }
   int y() const { return y_; }
   bool visible() const { return visible_ != 0; }
+  bool pointerVisible() const override { return visible(); }
 
   // The 16-byte block of a save: mode, item flag, x, y.
   void saveState(uint8_t* block) const;

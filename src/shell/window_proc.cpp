@@ -38,12 +38,18 @@ void WindowProc::handle(const platform::Message& m) {
     case kMsgPaint:
       return;
     case kMsgSetFocus:
+      // The pointer comes back only if the focus took it away: a screen that hides
+      // it (the opening, the picture screen) keeps it hidden.
       focus_ = true;
-      if (auto* p = objects_.display.pointerPainter()) p->showPointer();
+      if (auto* p = objects_.display.pointerPainter(); p && pointerHiddenByFocus_) p->showPointer();
+      pointerHiddenByFocus_ = false;
       return;
     case kMsgKillFocus:
       focus_ = false;
-      if (auto* p = objects_.display.pointerPainter()) p->hidePointer();
+      if (auto* p = objects_.display.pointerPainter(); p && p->pointerVisible()) {
+        p->hidePointer();
+        pointerHiddenByFocus_ = true;
+      }
       return;
     case kMsgClose:
       platform_.stopTimer();

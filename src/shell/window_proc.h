@@ -34,6 +34,7 @@ class WindowProc {
   platform::Platform& platform_;
   GameObjects& objects_;
   bool focus_ = true;
+  bool pointerHiddenByFocus_ = false;  // the pointer was shown when the focus left
   int64_t ticks_ = 0;
   ScreenshotCounter shots_;
 };

@@ -19,6 +19,7 @@ struct Pointer : display::PointerPainter {
   void setPointerPosition(int, int) override {}
   void showPointer() override { visible = true; }
   void hidePointer() override { visible = false; }
+  bool pointerVisible() const override { return visible; }
   bool visible = true;
 };
 

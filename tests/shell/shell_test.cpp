@@ -109,6 +109,7 @@ struct RecordingPointer : display::PointerPainter {
   }
   void showPointer() override { visible = true; }
   void hidePointer() override { visible = false; }
+  bool pointerVisible() const override { return visible; }
   int px = -1, py = -1;
   bool visible = true;
 };
@@ -143,6 +144,12 @@ TEST(WindowProc, FocusGatesTicksAndInputButMovesStillReachThePointer) {
   EXPECT_EQ(pointer.py, 44);
   proc.handle({kMsgSetFocus, 0, 0, {}});
   EXPECT_TRUE(pointer.visible);
+  // A pointer that a screen hid stays hidden across a focus change.
+  pointer.hidePointer();
+  proc.handle({kMsgKillFocus, 0, 0, {}});
+  proc.handle({kMsgSetFocus, 0, 0, {}});
+  EXPECT_FALSE(pointer.visible);
+  pointer.showPointer();
   proc.handle({kMsgTimer, 1, 0, {}});
   proc.handle({kMsgTimer, 2, 0, {}});  // another timer number is not a tick
   EXPECT_EQ(sink.updates, 1);

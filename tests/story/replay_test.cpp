@@ -6,9 +6,10 @@
 using testsupport::jsonField;
 using testsupport::runReplay;
 
-TEST(Replay, TheOpeningReachesTheMarketPlaceWithTheStartingItems) {
+TEST(Replay, SkippingTheOpeningReachesTheMarketPlaceWithTheStartingItems) {
   testsupport::TempDir dir;
-  const auto r = runReplay(dir, "1 state\n400 state\n", "--seed 7");
+  // Esc skips the opening once the title's next timed routine has run.
+  const auto r = runReplay(dir, "1 state\n2 key Esc\n150 state\n", "--seed 7");
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"MAIN.SZN\"");
