@@ -1,5 +1,8 @@
 #include "story/state_print.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "actors/hero.h"
 #include "common/le.h"
 #include "scene/control_panel.h"
@@ -10,6 +13,18 @@
 #include "story/scene_table.h"
 
 namespace story {
+namespace {
+
+// Files the process holds open now (standard streams included), or -1 where the
+// system does not tell: no archive or save file may stay open while a scene plays.
+int openFileCount() {
+  std::error_code ec;
+  int n = 0;
+  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++n;
+  return ec || n == 0 ? -1 : n - 1;  // the listing itself holds one
+}
+
+}  // namespace
 
 void printState(std::FILE* out, int64_t tick) {
   const SceneNames& names = currentNames();
@@ -35,6 +50,7 @@ void printState(std::FILE* out, int64_t tick) {
   std::fprintf(out, ",\"hero\":{\"x\":%d,\"y\":%d,\"area\":%d,\"facing\":%d}", hero->state ? int(s.x()) : 0,
                hero->state ? int(s.y()) : 0, hero->state ? int(s.area()) : 0, hero->state ? int(s.facing()) : 0);
   const scene::SaveRecord& record = scene::saveRecord();
+  std::fprintf(out, ",\"openFiles\":%d", openFileCount());
   std::fprintf(out, ",\"flags\":[%d,%d,%d,%d]}\n", common::readLe32s(record.globalFlags),
                common::readLe32s(record.globalFlags + 4), common::readLe32s(record.globalFlags + 8),
                common::readLe32s(record.globalFlags + 12));

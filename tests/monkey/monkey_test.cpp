@@ -2,7 +2,8 @@
 // every verb and item, keys, typed text, focus changes) in every scene of the
 // table, entered with --start-scene and left by wherever the input leads. Each run
 // must end normally (no crash, no sanitizer report: the sanitizer build aborts on
-// one), keep a game scene at the bottom of the stack and tick to its last line.
+// one), keep a game scene at the bottom of the stack, hold no file open between
+// ticks, and tick to its last line.
 // The seed is printed so that a failure can be replayed:
 //   KALIVERA_MONKEY_SEED=N KALIVERA_MONKEY_SCENE=SZ07.SZN ./test_monkey
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ std::string randomScript(uint32_t seed, int ticks) {
   std::mt19937 rng(seed);
   auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
   std::ostringstream s;
-  int tick = 0;
+  int tick = 1;
+  s << "1 state\n";
   int nextState = 250;
   while (tick < ticks - 2) {
     tick += 1 + pick(12);
@@ -78,6 +80,14 @@ long long lastStateTick(const testsupport::ReplayResult& r, std::string* line) {
   return tick;
 }
 
+// The open-file count of the first state line (the files the process had from
+// its parent, once the first scene was loaded).
+std::string firstOpenFiles(const testsupport::ReplayResult& r) {
+  for (const std::string& l : r.lines)
+    if (l.rfind("{\"tick\"", 0) == 0) return testsupport::jsonField(l, "openFiles");
+  return "";
+}
+
 TEST(Monkey, RandomPlayInEveryScene) {
   const uint32_t seed = envSeed();
   const char* only = std::getenv("KALIVERA_MONKEY_SCENE");
@@ -110,6 +120,8 @@ TEST(Monkey, RandomPlayInEveryScene) {
       const long long reached = lastStateTick(r, &last);
       if (reached < 0) continue;  // quit before the first state line
       EXPECT_EQ(testsupport::jsonField(last, "gameScene"), "1") << "run seed " << runSeed << ": " << last;
+      // No archive or save file left open: as many open files as the first state line saw.
+      EXPECT_EQ(testsupport::jsonField(last, "openFiles"), firstOpenFiles(r)) << last;
       played += reached + 1;
     }
     EXPECT_GE(played, ticksPerScene);
