@@ -8,8 +8,9 @@ set(gen_dir ${CMAKE_BINARY_DIR}/art)
 set(convention ${CMAKE_SOURCE_DIR}/assets/palette/base.txt)
 set(volumes BEGIN RES00 RES01 RES02 RES03 RES04 RES05)
 
-# The generators' shared modules: a change to one of them repaints everything.
-file(GLOB art_modules CONFIGURE_DEPENDS ${art_dir}/*.py)
+# The generators' shared modules (tools/art and the scenes' own helper modules):
+# a change to one of them repaints everything.
+file(GLOB art_modules CONFIGURE_DEPENDS ${art_dir}/*.py ${art_dir}/scenes/*.py)
 list(FILTER art_modules EXCLUDE REGEX "/gen_[^/]*\\.py$")
 
 # One command per generated folder: tools/art/gen_NAME.py or tools/art/scenes/NAME.py

@@ -51,28 +51,31 @@ constexpr uint8_t to866(uint32_t cp) {
   return unmappedCharacter();
 }
 
+// The code point that starts at utf8[i] (of n bytes); i moves past it.
+constexpr uint32_t nextCodePoint(const char* utf8, size_t n, size_t& i) {
+  const uint8_t b = uint8_t(utf8[i]);
+  uint32_t cp = b;
+  size_t len = 1;
+  if (b >= 0xF0) {
+    cp = b & 0x07u;
+    len = 4;
+  } else if (b >= 0xE0) {
+    cp = b & 0x0Fu;
+    len = 3;
+  } else if (b >= 0xC0) {
+    cp = b & 0x1Fu;
+    len = 2;
+  }
+  for (size_t k = 1; k < len && i + k < n; ++k) cp = (cp << 6) | (uint8_t(utf8[i + k]) & 0x3Fu);
+  i += len;
+  return cp;
+}
+
 template <size_t N, class Map>
 constexpr CodePageText<N> convert(const char (&utf8)[N], Map map) {
   CodePageText<N> out{};
   size_t o = 0;
-  for (size_t i = 0; i < N && utf8[i];) {
-    const uint8_t b = uint8_t(utf8[i]);
-    uint32_t cp = b;
-    size_t len = 1;
-    if (b >= 0xF0) {
-      cp = b & 0x07u;
-      len = 4;
-    } else if (b >= 0xE0) {
-      cp = b & 0x0Fu;
-      len = 3;
-    } else if (b >= 0xC0) {
-      cp = b & 0x1Fu;
-      len = 2;
-    }
-    for (size_t k = 1; k < len && i + k < N; ++k) cp = (cp << 6) | (uint8_t(utf8[i + k]) & 0x3Fu);
-    out.bytes[o++] = char(map(cp));
-    i += len;
-  }
+  for (size_t i = 0; i < N && utf8[i];) out.bytes[o++] = char(map(nextCodePoint(utf8, N, i)));
   return out;
 }
 

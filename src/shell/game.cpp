@@ -153,6 +153,9 @@ int runGame(const std::vector<std::string>& commandLine) {
   }
   WindowProc::setStatePrinter(story::printState);
   objects.stack.init(seed);
+  // A game begins at the title, whose first palette is shown black until it is set
+  // again; a start in another scene shows that scene at once.
+  if (!o.startScene.empty()) objects.display.applyBrightness();
   screens::TestCard testCard;
   if (o.testCard) objects.stack.push(&testCard);
   platform->startTimer(20);

@@ -13,6 +13,7 @@
 #include "gfx/draw.h"
 #include "gfx/text.h"
 #include "resources/resource_manager.h"
+#include "scene/codepage.h"
 #include "screens/entry_points.h"
 #include "story/defaults.h"
 #include "story/hero_setup.h"
@@ -69,18 +70,11 @@ const PlaceName kPlaces[] = {
     {"SZ32.SZN", "the wedding", "свадьба"},
 };
 
-// Code page 866 of a short UTF-8 text (Cyrillic and ASCII only).
+// Code page 866 of a UTF-8 text, at run time.
 std::string to866(const char* utf8) {
   std::string out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
-    uint32_t cp = *p++;
-    if (cp >= 0xC0 && *p) cp = ((cp & 0x1F) << 6) | (*p++ & 0x3F);
-    if (cp < 0x80) out.push_back(char(cp));
-    else if (cp >= 0x410 && cp <= 0x43F) out.push_back(char(0x80 + (cp - 0x410)));
-    else if (cp >= 0x440 && cp <= 0x44F) out.push_back(char(0xE0 + (cp - 0x440)));
-    else if (cp == 0x401) out.push_back(char(0xF0));
-    else if (cp == 0x451) out.push_back(char(0xF1));
-  }
+  const size_t n = std::strlen(utf8);
+  for (size_t i = 0; i < n;) out.push_back(char(scene::codepage_detail::to866(scene::codepage_detail::nextCodePoint(utf8, n, i))));
   return out;
 }
 

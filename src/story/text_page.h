@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "common/types.h"
+#include "scene/codepage.h"
 
 namespace story {
 
@@ -19,19 +20,8 @@ constexpr size_t kPageColumns = 40;
 
 namespace page_detail {
 
-// Not constexpr on purpose: reaching either during constant evaluation is a compile error.
-inline char characterMissingFromCodePage866() { return '?'; }
+// Not constexpr on purpose: reaching it during constant evaluation is a compile error.
 inline void lineLongerThanATextBox() {}
-
-constexpr char to866(uint32_t cp) {
-  if (cp < 0x80) return char(cp);
-  if (cp >= 0x410 && cp <= 0x43F) return char(0x80 + (cp - 0x410));  // А..п
-  if (cp >= 0x440 && cp <= 0x44F) return char(0xE0 + (cp - 0x440));  // р..я
-  if (cp == 0x401) return char(0xF0);                                // Ё
-  if (cp == 0x451) return char(0xF1);                                // ё
-  if (cp == 0x2116) return char(0xFC);                               // №
-  return characterMissingFromCodePage866();
-}
 
 constexpr size_t countLines(const char* s) {
   size_t n = 1;
@@ -53,28 +43,14 @@ struct Page {
     size_t out = 0, line = 0, column = 0;
     lines[line++] = bytes;
     for (size_t i = 0; i < N && utf8[i];) {
-      const uint8_t b = uint8_t(utf8[i]);
-      uint32_t cp = b;
-      size_t len = 1;
-      if (b >= 0xF0) {
-        cp = b & 0x07u;
-        len = 4;
-      } else if (b >= 0xE0) {
-        cp = b & 0x0Fu;
-        len = 3;
-      } else if (b >= 0xC0) {
-        cp = b & 0x1Fu;
-        len = 2;
-      }
-      for (size_t k = 1; k < len && i + k < N; ++k) cp = (cp << 6) | (uint8_t(utf8[i + k]) & 0x3Fu);
-      i += len;
+      const uint32_t cp = scene::codepage_detail::nextCodePoint(utf8, N, i);
       if (cp == '\n') {
         bytes[out++] = 0;
         lines[line++] = bytes + out;
         column = 0;
         continue;
       }
-      bytes[out++] = page_detail::to866(cp);
+      bytes[out++] = char(scene::codepage_detail::to866(cp));
       if (++column > kPageColumns) page_detail::lineLongerThanATextBox();
     }
     bytes[out] = 0;
