@@ -161,6 +161,7 @@ int runGame(const std::vector<std::string>& commandLine) {
   platform->startTimer(20);
   WindowProc proc(*platform, objects);
   const int code = proc.run();
+  story::endRun();
   platform->destroyWindow();
   return code;
 }

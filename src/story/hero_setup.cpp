@@ -2,7 +2,9 @@
 
 #include "actors/hero.h"
 #include "common/instance.h"
+#include "resources/item_block.h"
 #include "resources/resource_manager.h"
+#include "scene/script_model.h"
 #include "scene/inventory_window.h"
 #include "story/script_kit.h"
 
@@ -46,6 +48,20 @@ bool loadHeroFromTitleVolume() {
   const bool ok = loadHero();
   m->close();
   return ok;
+}
+
+void endRun() {
+  scene::SceneControl& control = scene::sceneControl();
+  if (common::Routine leave = control.leaveRoutine) {
+    control.leaveRoutine = nullptr;
+    leave();
+  }
+  actors::Actor* hero = actors::heroActor();
+  for (const uint8_t*& set : hero->spriteSets) {
+    resources::freeItem(set);
+    set = nullptr;
+  }
+  g_loaded = false;
 }
 
 void giveStartingItems() {

@@ -14,5 +14,8 @@ bool heroLoaded();
 bool loadHeroFromTitleVolume();
 // Gives the starting items 1, 2 and 3, as the title does at the start of a game.
 void giveStartingItems();
+// The end of a run: the scene on screen frees what it loaded (its leave routine,
+// as when the next scene is entered), and Ned's sets are freed.
+void endRun();
 
 }  // namespace story

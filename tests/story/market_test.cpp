@@ -45,6 +45,8 @@ class MarketTest : public SceneFixture {
     scene::engineLinks() = scene::realEngineLinks();
     story::loadHeroFromTitleVolume();
   }
+  // The market frees what it loaded, as when the next scene is entered.
+  ~MarketTest() override { story::endRun(); }
 
   // Enters the market as if the hero came from scene `previous`.
   void enter(int32_t previous, int32_t restored = 0) {
