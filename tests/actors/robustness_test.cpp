@@ -154,7 +154,9 @@ TEST_F(Robustness, CorruptedPictureStateShowsNothing) {
     a.state().setFrame(c.frame);
     a.state().setStep(c.step);
     EXPECT_EQ(DefineScrn(&a.actor), 0);
-    if (c.step == 0) EXPECT_EQ(output_sprite(&a.actor), 1);
+    if (c.step == 0) {
+      EXPECT_EQ(output_sprite(&a.actor), 1);
+    }
     EXPECT_EQ(a.rect.x, before.x);
     a.state().setStep(c.step);
     const int32_t r = output_animate(&a.actor, c.animation);

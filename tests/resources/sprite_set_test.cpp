@@ -1,5 +1,6 @@
 // Sprite sets: frames handed out by Zagr_sprt_volume, plain from the set or
 // unpacked into the caller's frame buffer, and sets that lie about their frames.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/le.h"
@@ -132,8 +133,11 @@ TEST_F(SpriteSetTest, PackedFrameWithAnOversizedHeader) {
   common::writeLe16(inner.data() + 6, 3);  // 15 pixels in 10 bytes
   Bytes envelope;
   ASSERT_TRUE(resources::packItem(inner.data(), inner.size(), Packing::kLzss, &envelope, nullptr));
-  Bytes set = {4, 1, 0, uint8_t(envelope.size()), 0};
-  set.insert(set.end(), envelope.begin(), envelope.end());
+  Bytes set(5 + envelope.size(), 0);
+  set[0] = 4;  // kind, one frame of envelope.size() bytes
+  set[1] = 1;
+  set[3] = uint8_t(envelope.size());
+  std::copy(envelope.begin(), envelope.end(), set.begin() + 5);
   const uint8_t* b = block(set);
   uint8_t buffer[64];
   EXPECT_EQ(manager_.Zagr_sprt_volume(b, 0, nullptr, buffer, sizeof buffer), nullptr);
