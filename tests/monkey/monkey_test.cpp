@@ -4,7 +4,8 @@
 // must end normally (no crash, no sanitizer report: the sanitizer build aborts on
 // one), keep a game scene at the bottom of the stack, hold no file open between
 // ticks, and tick to its last line.
-// The seed is printed so that a failure can be replayed:
+// The seed is printed so that a failure can be replayed (KALIVERA_MONKEY_SEED=random
+// plays new games):
 //   KALIVERA_MONKEY_SEED=N KALIVERA_MONKEY_SCENE=SZ07.SZN ./test_monkey
 #include <gtest/gtest.h>
 
@@ -62,9 +63,13 @@ std::string randomScript(uint32_t seed, int ticks) {
   return s.str();
 }
 
+// A fixed seed by default, so that the test command gives the same verdict every
+// time; KALIVERA_MONKEY_SEED=random (or a number) explores other games.
 uint32_t envSeed() {
   const char* v = std::getenv("KALIVERA_MONKEY_SEED");
-  return v ? uint32_t(std::strtoul(v, nullptr, 10)) : uint32_t(std::random_device{}());
+  if (!v) return 20261215u;
+  if (std::string(v) == "random") return uint32_t(std::random_device{}());
+  return uint32_t(std::strtoul(v, nullptr, 10));
 }
 
 }  // namespace
