@@ -10,8 +10,8 @@
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
 #include "scene/save_file.h"
+#include "scene/scene_switch.h"
 #include "screens/screen_stack.h"
-#include "story/scene_switch.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ struct Game {
   scene::InventoryWindow inventory;
   scene::PointerCursor pointer;
   scene::GameScene market{"BEGIN.VOL", "SZ03.SZN", startNothing};
-  story::SceneRow row{"BEGIN.VOL", "SZ03.SZN", &market};
+  scene::SceneRow row{"BEGIN.VOL", "SZ03.SZN", &market};
   Game() {
     std::filesystem::create_directories(dir);
     scene::setSaveDirectory(dir.string());
-    story::installSceneTable(&row, 1);
+    scene::installSceneTable(&row, 1);
     stack.push(&market);
-    story::requestScene("BEGIN.VOL", "SZ03.SZN");
+    scene::requestScene("BEGIN.VOL", "SZ03.SZN");
     // A story state with some variety, as a played game has.
     for (int i = 0; i < 7000; i += 7) stack.storyState()[i] = uint8_t(i * 13);
     for (int k = 1; k <= 12; ++k) scene::giveItem(k);

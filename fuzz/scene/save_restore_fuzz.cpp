@@ -11,9 +11,9 @@
 #include "common/data_files.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
+#include "scene/scene_switch.h"
 #include "shell/game_objects.h"
 #include "story/hero_setup.h"
-#include "story/scene_switch.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ struct Game {
     objects->display.create(&platform);
     story::loadHeroFromTitleVolume();
     story::giveStartingItems();
-    story::requestScene("BEGIN.VOL", "SZ03.SZN");
-    objects->stack.init(1);
+    scene::requestScene("BEGIN.VOL", "SZ03.SZN");
+    objects->stack.init(1, scene::switchScene);
   }
   ~Game() { std::filesystem::remove_all(saves); }
   // Back to the market place with an empty stack above it.
   void reset() {
     while (objects->stack.count() > 1) objects->stack.pop();
-    story::requestScene("BEGIN.VOL", "SZ03.SZN");
+    scene::requestScene("BEGIN.VOL", "SZ03.SZN");
     for (int i = 0; i < 3; ++i) objects->stack.tick();
   }
 };

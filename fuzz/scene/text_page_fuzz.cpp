@@ -8,9 +8,9 @@
 #include "display/display_device.h"
 #include "platform/headless_platform.h"
 #include "platform/messages.h"
+#include "scene/choice_menu.h"
 #include "scene/pointer_cursor.h"
 #include "scene/text_box.h"
-#include "screens/choice_menu.h"
 #include "screens/screen_stack.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct Engine {
   display::DisplayDevice display;
   screens::ScreenStack stack;
   scene::PointerCursor pointer;
-  screens::ChoiceMenu menu;
+  scene::ChoiceMenu menu;
   Engine() { display.create(&platform); }
 };
 

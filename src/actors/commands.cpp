@@ -2,6 +2,7 @@
 
 #include "actors/output.h"
 #include "actors/scene_hooks.h"
+#include "actors/scene_picture.h"
 #include "actors/walk_areas.h"
 #include "common/error_report.h"
 #include "gfx/draw.h"
@@ -137,8 +138,8 @@ void placeAt(Actor* actor, int32_t x, int32_t y) {
   actor->rect->x = int16_t(x);
   actor->rect->y = int16_t(y);
   const common::ScreenRect now = *actor->rect;
-  gfx::redrawSceneRect(old.x, old.y, old.x + old.width - 1, old.y + old.height - 1);
-  gfx::redrawSceneRect(now.x, now.y, now.x + now.width - 1, now.y + now.height - 1);
+  actors::redrawSceneRect(old.x, old.y, old.x + old.width - 1, old.y + old.height - 1);
+  actors::redrawSceneRect(now.x, now.y, now.x + now.width - 1, now.y + now.height - 1);
 }
 
 // ---------------------------------------------------------------------------

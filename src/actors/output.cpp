@@ -7,6 +7,7 @@
 #include "actors/commands.h"
 #include "actors/layer_list.h"
 #include "actors/scene_hooks.h"
+#include "actors/scene_picture.h"
 #include "common/error_report.h"
 #include "common/le.h"
 #include "gfx/draw.h"
@@ -59,7 +60,7 @@ FrameOutcome takeFrame(Actor* actor, common::ScreenRect* old) {
 }
 
 void redrawUnion(const common::ScreenRect& a, const common::ScreenRect& b) {
-  gfx::redrawSceneRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x + a.width - 1, b.x + b.width - 1),
+  actors::redrawSceneRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x + a.width - 1, b.x + b.width - 1),
                        std::max(a.y + a.height - 1, b.y + b.height - 1));
 }
 

@@ -1,6 +1,6 @@
 // Showing actors and changing their pictures: the primitives that the actor
 // commands call on every tick, and that scene scripts call to set up actors.
-// A null actor is treated as an actor without a state. Every drawing goes to the SceneBuffer through gfx::redrawSceneRect, limited to
+// A null actor is treated as an actor without a state. Every drawing goes to the SceneBuffer through actors::redrawSceneRect, limited to
 // the union of the actor's old and new rectangles.
 #pragma once
 #include <cstdint>

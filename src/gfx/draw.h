@@ -15,6 +15,8 @@ struct Image {
 
 Image frameBuffer();  // the display's FrameBuffer (null pixels when there is no display)
 Image sceneBuffer();  // the scene's composed picture (null pixels before the stack exists)
+// The screen stack, which owns the scene's picture, names it here (null: none).
+void setSceneBuffer(uint8_t* pixels);
 
 void fillRect(Image img, int x, int y, int w, int h, uint8_t c);
 void copyTransparent(Image img, int x, int y, int w, int h, const uint8_t* pixels);
@@ -35,10 +37,5 @@ inline void drawFrameRect(int x, int y, int w, int h, uint8_t c) { drawFrameRect
 inline void drawBevel(int x, int y, int w, int h, uint8_t light, uint8_t dark) {
   drawBevel(frameBuffer(), x, y, w, h, light, dark);
 }
-
-// Rebuilds the inclusive rectangle (x0, y0)-(x1, y1) of the SceneBuffer from the
-// scene's layer list. Returns 0 when done, -1 when nothing was done (a rectangle
-// must span at least two columns and two rows and touch the image).
-int redrawSceneRect(int x0, int y0, int x1, int y1);
 
 }  // namespace gfx

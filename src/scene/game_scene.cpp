@@ -15,10 +15,9 @@
 #include "scene/control_panel.h"
 #include "scene/pointer_cursor.h"
 #include "scene/save_menu.h"
+#include "scene/scene_switch.h"
 #include "screens/key_help_screen.h"
 #include "screens/screen_stack.h"
-#include "story/scene_switch.h"
-#include "story/scene_table.h"
 
 namespace scene {
 namespace {
@@ -251,7 +250,7 @@ void GameScene::playUpdate() {
     return;
   }
   if (sceneControl().requestFlags[0]) {
-    story::switchScene();
+    scene::switchScene();
     return;
   }
   if (restart_) {
@@ -273,7 +272,7 @@ void GameScene::cutUpdate() {
       pending[i] = nullptr;
       r();
       if (sceneControl().requestFlags[0]) {
-        story::switchScene();
+        scene::switchScene();
         return;
       }
     }
@@ -317,7 +316,7 @@ void GameScene::handleMessage(uint32_t msg, uint32_t wparam, int32_t) {
 void GameScene::cutInput(uint32_t msg, uint32_t wparam) {
   using namespace platform;
   const bool key = msg == kMsgKeyDown && (wparam == kVkReturn || wparam == kVkEscape);
-  if (key || msg == kMsgLButtonDown || msg == kMsgRButtonDown) story::requestScene("BEGIN.VOL", "SZ03.SZN");
+  if (key || msg == kMsgLButtonDown || msg == kMsgRButtonDown) scene::requestScene("BEGIN.VOL", "SZ03.SZN");
 }
 
 void GameScene::playInput(uint32_t msg, uint32_t wparam) {
@@ -449,7 +448,7 @@ void GameScene::itemClick(int x, int y, int32_t item) {
 
 void GameScene::saveState(uint8_t* image) {
   SaveRecord& record = saveRecord();
-  const story::SceneNames& names = sceneControl().names;
+  const scene::SceneNames& names = sceneControl().names;
   std::memcpy(record.volume, names.volume, kSavedNameSize);
   std::memcpy(record.sceneFile, names.sceneFile, kSavedNameSize);
   std::memcpy(image + kImageVolume, record.volume, kSavedNameSize);
@@ -462,7 +461,7 @@ void GameScene::saveState(uint8_t* image) {
 
 bool GameScene::validState(const uint8_t* image) {
   if (!terminatedName(image + kImageVolume) || !terminatedName(image + kImageSceneFile)) return false;
-  if (!story::findScene(reinterpret_cast<const char*>(image + kImageVolume),
+  if (!scene::findScene(reinterpret_cast<const char*>(image + kImageVolume),
                         reinterpret_cast<const char*>(image + kImageSceneFile)))
     return false;
   const uint8_t* story = image + kImageStory;
@@ -480,7 +479,7 @@ void GameScene::restoreState(const uint8_t* image) {
   std::memcpy(record.globalFlags, image + kImageFlags, kGlobalFlagsSize);
   if (record.storyState) std::memcpy(record.storyState, image + kImageStory, size_t(screens::kStoryStateSize));
   sceneControl().restored = 1;
-  story::requestScene(record.volume, record.sceneFile);
+  scene::requestScene(record.volume, record.sceneFile);
 }
 
 }  // namespace scene

@@ -5,13 +5,14 @@
 #include "actors/commands.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "actors/walk_areas.h"
-#include "resources/item_block.h"
-#include "resources/resource_manager.h"
 #include "common/instance.h"
 #include "display/display_device.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
+#include "resources/item_block.h"
+#include "resources/resource_manager.h"
 #include "scene/inventory_window.h"
 #include "screens/random.h"
 #include "screens/screen_stack.h"
@@ -51,7 +52,7 @@ SceneEngineTable& sceneEngineTable() {
   static bool bound = false;
   if (!bound) {
     bound = true;
-    table.redraw = gfx::redrawSceneRect;
+    table.redraw = actors::redrawSceneRect;
     table.runCommands = actors::runCommands;
     table.setPalette = setScenePalette;
     table.nothing = doNothing;

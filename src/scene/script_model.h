@@ -12,7 +12,7 @@
 #include "actors/commands.h"
 #include "common/le.h"
 #include "common/types.h"
-#include "story/scene_table.h"
+#include "scene/scene_switch.h"
 
 namespace scene {
 
@@ -30,7 +30,7 @@ struct SceneControl {
   common::Routine inputHook = nullptr;  // armed by the hook scene's script: takes the next click, Enter or Esc
   int32_t scratch = 0;         // cleared by every start routine
   common::Routine pendingRoutines[kPendingRoutineCount] = {};  // timed routines due in this tick
-  story::SceneNames names = {"BEGIN.VOL", "MAIN.SZN"};  // current (or requested) volume and scene file
+  scene::SceneNames names = {"BEGIN.VOL", "MAIN.SZN"};  // current (or requested) volume and scene file
   int32_t restored = 0;        // 1 while a scene is being entered by a restore
   int32_t sceneNumber = 0;     // written by each start routine
   common::Routine leaveRoutine = nullptr;  // the current scene's; run when the next scene is entered

@@ -1,31 +1,31 @@
 #include "screens/key_help_screen.h"
 
+#include "common/codepage.h"
 #include "common/instance.h"
 #include "gfx/draw.h"
 #include "gfx/sheet.h"
 #include "gfx/text.h"
 #include "platform/messages.h"
-#include "scene/codepage.h"
 #include "screens/screen_stack.h"
 
 namespace screens {
 namespace {
 
 // Interface texts are code page 1251; drawText maps them to the font.
-constexpr auto kEsc = scene::cp1251("Esc");
-constexpr auto kF1 = scene::cp1251(" F1");
-constexpr auto kF3 = scene::cp1251(" F3");
-constexpr auto kF4 = scene::cp1251(" F4");
-constexpr auto kF5 = scene::cp1251(" F5");
-constexpr auto kF6 = scene::cp1251(" F6");
-constexpr auto kArrows = scene::cp1251("Стрелки");
-constexpr auto kMenu = scene::cp1251("Вызов меню");
-constexpr auto kThisText = scene::cp1251("Этот текст");
-constexpr auto kSound = scene::cp1251("Звук");
-constexpr auto kSave = scene::cp1251("Сохранить ");
-constexpr auto kRestore = scene::cp1251("Восстановить");
-constexpr auto kQuit = scene::cp1251("Выйти");
-constexpr auto kMovement = scene::cp1251("Движение героя");
+constexpr auto kEsc = common::cp1251("Esc");
+constexpr auto kF1 = common::cp1251(" F1");
+constexpr auto kF3 = common::cp1251(" F3");
+constexpr auto kF4 = common::cp1251(" F4");
+constexpr auto kF5 = common::cp1251(" F5");
+constexpr auto kF6 = common::cp1251(" F6");
+constexpr auto kArrows = common::cp1251("Стрелки");
+constexpr auto kMenu = common::cp1251("Вызов меню");
+constexpr auto kThisText = common::cp1251("Этот текст");
+constexpr auto kSound = common::cp1251("Звук");
+constexpr auto kSave = common::cp1251("Сохранить ");
+constexpr auto kRestore = common::cp1251("Восстановить");
+constexpr auto kQuit = common::cp1251("Выйти");
+constexpr auto kMovement = common::cp1251("Движение героя");
 
 struct HelpRow {
   int y;

@@ -5,10 +5,10 @@
 #include "common/error_report.h"
 #include "common/instance.h"
 #include "display/display_device.h"
+#include "gfx/draw.h"
 #include "platform/messages.h"
 #include "screens/entry_points.h"
 #include "screens/random.h"
-#include "story/scene_switch.h"
 
 namespace screens {
 namespace {
@@ -20,9 +20,13 @@ void showErrorSink(const char* text) { showError(text); }
 ScreenStack::ScreenStack() : story_(kStoryStateSize, 0), scene_(common::kImageSize, 0) {
   common::Instance<ScreenStack>::install(this);
   common::setErrorSink(showErrorSink);
+  gfx::setSceneBuffer(scene_.data());
 }
 
-ScreenStack::~ScreenStack() { common::Instance<ScreenStack>::uninstall(this); }
+ScreenStack::~ScreenStack() {
+  if (gfx::sceneBuffer().pixels == scene_.data()) gfx::setSceneBuffer(nullptr);
+  common::Instance<ScreenStack>::uninstall(this);
+}
 
 ScreenStack* stack() { return common::Instance<ScreenStack>::get(); }
 
@@ -53,10 +57,10 @@ void ScreenStack::quit() {
   if (d && d->platform()) d->platform()->postMessage(platform::Message{platform::kMsgClose, 0, 0, {}});
 }
 
-void ScreenStack::init(uint32_t seed) {
+void ScreenStack::init(uint32_t seed, common::Routine enterFirstScene) {
   seedRandom(seed);
   std::fill(story_.begin(), story_.end(), 0);
-  story::switchScene();
+  if (enterFirstScene) enterFirstScene();
 }
 
 void ScreenStack::tick() {

@@ -29,9 +29,9 @@ class ScreenStack {
   void pop();
   // Asks the window to close: every quit of the game ends here.
   void quit();
-  // Engine start-up: seeds the random numbers, clears the StoryState, enters the
-  // first scene.
-  void init(uint32_t seed);
+  // Engine start-up: seeds the random numbers, clears the StoryState and calls the
+  // routine that enters the first scene (the scene switch, which lives above).
+  void init(uint32_t seed, common::Routine enterFirstScene);
   // One frame: update the top, draw all, present. Stops early if the update pushed
   // or popped.
   void tick();

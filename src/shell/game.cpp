@@ -10,12 +10,12 @@
 #include "common/data_files.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
-#include "shell/options.h"
+#include "scene/scene_switch.h"
 #include "screens/test_card.h"
-#include "story/hero_setup.h"
-#include "story/scene_table.h"
-#include "story/state_print.h"
+#include "shell/options.h"
 #include "shell/window_proc.h"
+#include "story/hero_setup.h"
+#include "story/state_print.h"
 #ifdef KALIVERA_HAVE_SDL
 #include "platform/sdl_platform.h"
 #endif
@@ -140,19 +140,19 @@ int runGame(const std::vector<std::string>& commandLine) {
     // the stack's start enters the named scene instead of the title.
     const size_t slash = o.startScene.find('/');
     const std::string volume = o.startScene.substr(0, slash), sceneFile = o.startScene.substr(slash + 1);
-    if (!story::findScene(volume.c_str(), sceneFile.c_str())) {
+    if (!scene::findScene(volume.c_str(), sceneFile.c_str())) {
       std::fprintf(stderr, "kalivera: no scene %s in the scene table\n", o.startScene.c_str());
       platform->destroyWindow();
       return 2;
     }
     story::loadHeroFromTitleVolume();
     story::giveStartingItems();
-    story::SceneNames& names = story::currentNames();
+    scene::SceneNames& names = scene::currentNames();
     std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
     std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
   }
   WindowProc::setStatePrinter(story::printState);
-  objects.stack.init(seed);
+  objects.stack.init(seed, scene::switchScene);
   // A game begins at the title, whose first palette is shown black until it is set
   // again; a start in another scene shows that scene at once.
   if (!o.startScene.empty()) objects.display.applyBrightness();

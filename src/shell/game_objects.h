@@ -6,11 +6,11 @@
 #include "common/data_files.h"
 #include "display/display_device.h"
 #include "resources/resource_manager.h"
+#include "scene/choice_menu.h"
 #include "scene/control_panel.h"
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
 #include "scene/save_menu.h"
-#include "screens/choice_menu.h"
 #include "screens/key_help_screen.h"
 #include "screens/picture_screen.h"
 #include "screens/screen_stack.h"
@@ -24,7 +24,7 @@ struct GameObjects {
   display::DisplayDevice display;
   resources::ResourceManager resources{common::programDirectory()};
   screens::ScreenStack stack;
-  screens::ChoiceMenu choiceMenu;
+  scene::ChoiceMenu choiceMenu;
   scene::SaveMenu saveMenu;
   scene::ControlPanel panel;
   scene::InventoryWindow inventory;

@@ -1,7 +1,7 @@
 #include "shell/window_proc.h"
 
 #include "common/le.h"
-#include "story/scene_table.h"
+#include "scene/scene_switch.h"
 
 namespace shell {
 namespace {
@@ -10,7 +10,7 @@ WindowProc::StatePrinter g_statePrinter = nullptr;
 
 // The state line when no story layer has installed a fuller one.
 void printBasicState(std::FILE* out, int64_t tick) {
-  const story::SceneNames& n = story::currentNames();
+  const scene::SceneNames& n = scene::currentNames();
   std::fprintf(out, "{\"tick\":%lld,\"volume\":\"%s\",\"scene\":\"%s\"}\n", (long long)tick, n.volume, n.sceneFile);
 }
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "scene/inventory_window.h"
+#include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/entry_points.h"
 #include "screens/random.h"
 #include "screens/screen_stack.h"
-#include "story/scene_switch.h"
 #include "story/text_page.h"
 
 namespace story {
@@ -204,7 +204,7 @@ int32_t sayFromPool(const common::PageLines* en, const common::PageLines* ru, in
 }
 
 int32_t requestMarketPlace() {
-  requestScene("BEGIN.VOL", "SZ03.SZN");
+  scene::requestScene("BEGIN.VOL", "SZ03.SZN");
   return 0;
 }
 

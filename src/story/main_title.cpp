@@ -9,12 +9,13 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/hero_setup.h"
 #include "story/opening.h"
-#include "story/scene_switch.h"
 #include "story/scenes.h"
 #include "story/script_kit.h"
 #include "story/text_page.h"
@@ -38,7 +39,7 @@ PageArea drawCentredPage(common::PageLines page, uint8_t colour) {
 
 void erasePageArea(const PageArea& area) {
   if (area.width <= 0 || area.height <= 0) return;
-  gfx::redrawSceneRect(area.x, area.y, std::min(319, area.x + area.width - 1), std::min(239, area.y + area.height - 1));
+  actors::redrawSceneRect(area.x, area.y, std::min(319, area.x + area.width - 1), std::min(239, area.y + area.height - 1));
 }
 
 // ---- The colour ring ---------------------------------------------------------

@@ -9,15 +9,15 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "common/codepage.h"
 #include "common/instance.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
 #include "resources/resource_manager.h"
-#include "scene/codepage.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/defaults.h"
 #include "story/hero_setup.h"
-#include "story/scene_switch.h"
 #include "story/scenes.h"
 #include "story/script_kit.h"
 #include "story/story_layout.h"
@@ -74,7 +74,7 @@ const PlaceName kPlaces[] = {
 std::string to866(const char* utf8) {
   std::string out;
   const size_t n = std::strlen(utf8);
-  for (size_t i = 0; i < n;) out.push_back(char(scene::codepage_detail::to866(scene::codepage_detail::nextCodePoint(utf8, n, i))));
+  for (size_t i = 0; i < n;) out.push_back(char(common::codepage_detail::to866(common::codepage_detail::nextCodePoint(utf8, n, i))));
   return out;
 }
 

@@ -47,11 +47,11 @@ SceneRecords::SceneRecords() {
   for (int i = 0; i < kSceneCount; ++i) {
     const SceneSpec& s = kSceneSpecs[i];
     scenes_[size_t(i)] = std::make_unique<scene::GameScene>(s.volume, s.sceneFile, s.start, s.variant, s.answer);
-    rows_[size_t(i)] = SceneRow{s.volume, s.sceneFile, scenes_[size_t(i)].get()};
+    rows_[size_t(i)] = scene::SceneRow{s.volume, s.sceneFile, scenes_[size_t(i)].get()};
   }
-  installSceneTable(rows_.data(), kSceneCount);
+  scene::installSceneTable(rows_.data(), kSceneCount);
 }
 
-SceneRecords::~SceneRecords() { installSceneTable(nullptr, 0); }
+SceneRecords::~SceneRecords() { scene::installSceneTable(nullptr, 0); }
 
 }  // namespace story

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "scene/game_scene.h"
-#include "story/scene_table.h"
+#include "scene/scene_switch.h"
 
 namespace story {
 
@@ -34,7 +34,7 @@ class SceneRecords {
 
  private:
   std::array<std::unique_ptr<scene::GameScene>, kSceneCount> scenes_;
-  std::array<SceneRow, kSceneCount> rows_{};
+  std::array<scene::SceneRow, kSceneCount> rows_{};
 };
 
 }  // namespace story

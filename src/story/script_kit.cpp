@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/layer_list.h"
+#include "actors/scene_picture.h"
 #include "common/le.h"
 #include "gfx/draw.h"
 #include "resources/item_block.h"
@@ -127,7 +128,7 @@ void showPalette(const uint8_t* palette) {
   scene::SceneEngineTable& engine = scene::sceneEngineTable();
   if (engine.setPalette) engine.setPalette(palette);
   engine.currentPalette = palette;
-  gfx::redrawSceneRect(0, 0, 319, 239);
+  actors::redrawSceneRect(0, 0, 319, 239);
 }
 
 uint8_t* load(const char* name) {

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "scene/scene_switch.h"
 #include "scene/script_model.h"
 
 namespace story {
+
+using scene::requestScene;
 
 // The current-context variables of the scripts.
 struct ScriptState {

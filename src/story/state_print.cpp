@@ -8,9 +8,9 @@
 #include "scene/control_panel.h"
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
+#include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/screen_stack.h"
-#include "story/scene_table.h"
 
 namespace story {
 namespace {
@@ -27,7 +27,7 @@ int openFileCount() {
 }  // namespace
 
 void printState(std::FILE* out, int64_t tick) {
-  const SceneNames& names = currentNames();
+  const scene::SceneNames& names = scene::currentNames();
   const scene::PointerCursor* pointer = scene::pointerCursor();
   const scene::ControlPanel* panel = scene::controlPanel();
   scene::InventoryWindow* inventory = scene::inventoryWindow();

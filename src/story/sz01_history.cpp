@@ -7,13 +7,14 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
 #include "resources/resource_manager.h"
 #include "resources/sprite_set.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/opening.h"
-#include "story/scene_switch.h"
 #include "story/scenes.h"
 #include "story/script_kit.h"
 #include "story/text_page.h"
@@ -129,7 +130,7 @@ static_assert(kPage0Ru.lineCount() == kPageLines && kPage1Ru.lineCount() == kPag
 
 void showPage(const HistoryPage& page) {
   const common::ScreenRect& panel = kPieces[kPanel].rect;
-  gfx::redrawSceneRect(panel.x, panel.y, panel.x + panel.width - 1, panel.y + panel.height - 1);
+  actors::redrawSceneRect(panel.x, panel.y, panel.x + panel.width - 1, panel.y + panel.height - 1);
   common::PageLines lines = english() ? page.english : page.russian;
   for (int i = 0; i < kPageLines && lines[i]; ++i) {
     const int x = panel.x + 24, y = panel.y + 64 + 8 * i;
@@ -162,7 +163,7 @@ void stepFigure(int f) {
   if (g_figureFrame[f] == 0) g_figureX[f] += kFigureStride;
   showSetFrame(&figureActor(f), g_sets[f], g_figureFrame[f], g_figureX[f], fig.y);
   const int x0 = std::max(0, oldX), x1 = std::min(319, g_figureX[f] + fig.width - 1);
-  if (x1 >= x0) gfx::redrawSceneRect(x0, fig.y, x1, std::min(239, fig.y + fig.height - 1));
+  if (x1 >= x0) actors::redrawSceneRect(x0, fig.y, x1, std::min(239, fig.y + fig.height - 1));
 }
 
 int32_t stepSmall() {

@@ -7,11 +7,12 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/opening.h"
-#include "story/scene_switch.h"
 #include "story/scenes.h"
 #include "story/script_kit.h"
 #include "story/text_page.h"
@@ -120,7 +121,7 @@ void drawSpeechLine(const char* line, int x, int y, uint8_t colour) {
 }
 
 void showSpeech(const SpeechPage& page) {
-  gfx::redrawSceneRect(120, 0, 319, 239);
+  actors::redrawSceneRect(120, 0, 319, 239);
   common::PageLines lines = english() ? page.english : page.russian;
   for (int j = 0; lines[j]; ++j) drawSpeechLine(lines[j], kSpeechX, 8 * (page.row + j), kSpeechColour);
 }

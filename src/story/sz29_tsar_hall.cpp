@@ -12,13 +12,13 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 #include "scene/game_scene.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "screens/random.h"
 #include "story/defaults.h"
-#include "story/scene_switch.h"
-#include "story/scene_table.h"
 #include "story/scenes.h"
 #include "story/script_kit.h"
 #include "story/sz29_names.h"
@@ -90,7 +90,7 @@ void showFrame(int layer, int frame) {
 
 void redrawLayer(int layer) {
   const LayerRow& r = kLayers[layer];
-  gfx::redrawSceneRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
+  actors::redrawSceneRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
 }
 
 // ---- Guards --------------------------------------------------------------------
@@ -194,7 +194,7 @@ int32_t openNameList() {
 }
 
 screens::GameSceneBase* hallScene() {
-  const SceneRow* row = findScene("RES04.VOL", "SZ29.SZN");
+  const scene::SceneRow* row = scene::findScene("RES04.VOL", "SZ29.SZN");
   return row ? dynamic_cast<screens::GameSceneBase*>(row->scene) : nullptr;
 }
 
@@ -230,7 +230,7 @@ int32_t tsarBack() {
 void openDoor() {
   setAreaWord(kDoorOpen, 1);
   showFrame(kDoor, 1);
-  gfx::redrawSceneRect(296, 106, 307, 171);
+  actors::redrawSceneRect(296, 106, 307, 171);
 }
 
 // The walk out through the door, at level 77: the player's clicks cannot stop it.
@@ -280,8 +280,8 @@ int32_t throneLamps() {
   setAreaWord(kLampRight, r);
   showFrame(kLampL, l);
   showFrame(kLampR, r);
-  gfx::redrawSceneRect(120, 75, 127, 84);
-  gfx::redrawSceneRect(196, 74, 203, 83);
+  actors::redrawSceneRect(120, 75, 127, 84);
+  actors::redrawSceneRect(196, 74, 203, 83);
   screens::schedule(throneLamps, 1);
   return 0;
 }

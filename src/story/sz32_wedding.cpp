@@ -11,6 +11,7 @@
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/output.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 #include "screens/entry_points.h"
 #include "story/scenes.h"
@@ -92,7 +93,7 @@ int32_t priestOnFive() {
   setAreaWord(kCeremonyDone, 1);
   showBigPicture();
   const LayerRow& r = kLayers[kBigPicture];
-  gfx::redrawSceneRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
+  actors::redrawSceneRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
   return 0;
 }
 

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/codepage.h"
 #include "common/types.h"
-#include "scene/codepage.h"
 
 namespace story {
 
@@ -43,14 +43,14 @@ struct Page {
     size_t out = 0, line = 0, column = 0;
     lines[line++] = bytes;
     for (size_t i = 0; i < N && utf8[i];) {
-      const uint32_t cp = scene::codepage_detail::nextCodePoint(utf8, N, i);
+      const uint32_t cp = common::codepage_detail::nextCodePoint(utf8, N, i);
       if (cp == '\n') {
         bytes[out++] = 0;
         lines[line++] = bytes + out;
         column = 0;
         continue;
       }
-      bytes[out++] = char(scene::codepage_detail::to866(cp));
+      bytes[out++] = char(common::codepage_detail::to866(cp));
       if (++column > kPageColumns) page_detail::lineLongerThanATextBox();
     }
     bytes[out] = 0;

@@ -1,6 +1,7 @@
 // The actor primitives: showing frames, animating, turning, stepping, choosing a
 // direction and finding who is in the way.
 #include "actor_fixture.h"
+#include "actors/scene_picture.h"
 #include "gfx/draw.h"
 
 namespace actors_test {
@@ -12,7 +13,7 @@ class OutputTest : public ActorWorld {
     ActorWorld::SetUp();
     setUpCharacter(a, 1, 40, 100, 2);
     layers({&a.actor});
-    gfx::redrawSceneRect(0, 0, 319, 239);
+    actors::redrawSceneRect(0, 0, 319, 239);
   }
   Character a;
 };

@@ -1,8 +1,8 @@
 #include <cstring>
 
+#include "scene/scene_switch.h"
 #include "scene_fixture.h"
 #include "screens/entry_points.h"
-#include "story/scene_switch.h"
 
 using namespace scene;
 using namespace scenetest;
@@ -25,7 +25,7 @@ const char* const kPage2[] = {" second ", nullptr};
 
 int32_t showAndLeave() {
   screens::ShowText("a.wav", kPage1);
-  story::requestScene("BEGIN.VOL", "SZ04.SZN");
+  scene::requestScene("BEGIN.VOL", "SZ04.SZN");
   return 0;
 }
 int32_t showTwice() {
@@ -97,8 +97,8 @@ TEST_F(GameSceneTest, TheFortyFirstScheduleIsDroppedAndTheTwentyFirstDueRoutineL
 
 TEST_F(GameSceneTest, ATextRequestPausesTheSceneAndASceneRequestWaitsForTheBoxToClose) {
   GameScene next{"BEGIN.VOL", "SZ04.SZN", startRecording};
-  const story::SceneRow rows[] = {{"BEGIN.VOL", "SZ03.SZN", &play}, {"BEGIN.VOL", "SZ04.SZN", &next}};
-  story::installSceneTable(rows, 2);
+  const scene::SceneRow rows[] = {{"BEGIN.VOL", "SZ03.SZN", &play}, {"BEGIN.VOL", "SZ04.SZN", &next}};
+  scene::installSceneTable(rows, 2);
   enter(play);
   play.schedule(showAndLeave, 1);
   play.schedule(routineA, 2);
@@ -130,8 +130,8 @@ TEST_F(GameSceneTest, OnlyTheFirstOfTwoTextRequestsIsShown) {
 TEST_F(GameSceneTest, TheCutSceneIgnoresTextAndSkipsOnlyAfterItsNextRoutine) {
   GameScene title{"BEGIN.VOL", "MAIN.SZN", startNothing, SceneVariant::Cut};
   GameScene market{"BEGIN.VOL", "SZ03.SZN", startRecording};
-  const story::SceneRow rows[] = {{"BEGIN.VOL", "MAIN.SZN", &title}, {"BEGIN.VOL", "SZ03.SZN", &market}};
-  story::installSceneTable(rows, 2);
+  const scene::SceneRow rows[] = {{"BEGIN.VOL", "MAIN.SZN", &title}, {"BEGIN.VOL", "SZ03.SZN", &market}};
+  scene::installSceneTable(rows, 2);
   enter(title);
   EXPECT_FALSE(pointer_->visible());
   title.requestText("x.wav", kPage1, nullptr, nullptr, nullptr, nullptr);
@@ -406,9 +406,9 @@ TEST_F(GameSceneTest, DrawCopiesTheSceneBufferThenTheTextBox) {
 // ---- Save image ---------------------------------------------------------------
 
 TEST_F(GameSceneTest, TheSaveImageRoundTripsAndRequestsTheSavedScene) {
-  const story::SceneRow rows[] = {{"RES01.VOL", "SZ16A.SZN", &play}};
-  story::installSceneTable(rows, 1);
-  story::requestScene("RES01.VOL", "SZ16A.SZN");
+  const scene::SceneRow rows[] = {{"RES01.VOL", "SZ16A.SZN", &play}};
+  scene::installSceneTable(rows, 1);
+  scene::requestScene("RES01.VOL", "SZ16A.SZN");
   sceneControl().requestFlags[0] = 0;
   SaveRecord& record = saveRecord();
   record.area[3] = 0x11;
@@ -426,7 +426,7 @@ TEST_F(GameSceneTest, TheSaveImageRoundTripsAndRequestsTheSavedScene) {
 
   std::memset(record.area, 0, sizeof record.area);
   std::memset(record.storyState, 0, 8000);
-  story::requestScene("BEGIN.VOL", "MAIN.SZN");
+  scene::requestScene("BEGIN.VOL", "MAIN.SZN");
   sceneControl().requestFlags[0] = 0;
   uint8_t* const storyBefore = record.storyState;
   play.restoreState(image.data());
@@ -439,8 +439,8 @@ TEST_F(GameSceneTest, TheSaveImageRoundTripsAndRequestsTheSavedScene) {
 }
 
 TEST_F(GameSceneTest, ASaveImageWithUnknownNamesOrABadActorListIsInvalid) {
-  const story::SceneRow rows[] = {{"BEGIN.VOL", "SZ03.SZN", &play}};
-  story::installSceneTable(rows, 1);
+  const scene::SceneRow rows[] = {{"BEGIN.VOL", "SZ03.SZN", &play}};
+  scene::installSceneTable(rows, 1);
   std::vector<uint8_t> good(kSceneStateSize, 0);
   std::memcpy(good.data(), "BEGIN.VOL", 10);
   std::memcpy(good.data() + 14, "SZ03.SZN", 9);

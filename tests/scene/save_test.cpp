@@ -3,8 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "scene/scene_switch.h"
 #include "scene_fixture.h"
-#include "story/scene_switch.h"
 
 using namespace scene;
 using namespace scenetest;
@@ -51,9 +51,9 @@ void startNothing(ScriptContext&) {}
 class SaveTest : public SceneFixture {
  protected:
   SaveTest() {
-    story::installSceneTable(rows_, 1);
+    scene::installSceneTable(rows_, 1);
     stack_->push(&scene_);
-    story::requestScene("BEGIN.VOL", "SZ03.SZN");
+    scene::requestScene("BEGIN.VOL", "SZ03.SZN");
     sceneControl().requestFlags[0] = sceneControl().requestFlags[1] = 0;
   }
   std::vector<uint8_t> fileBytes(int slot) {
@@ -81,7 +81,7 @@ class SaveTest : public SceneFixture {
   }
 
   GameScene scene_{"BEGIN.VOL", "SZ03.SZN", startNothing};
-  story::SceneRow rows_[1] = {{"BEGIN.VOL", "SZ03.SZN", &scene_}};
+  scene::SceneRow rows_[1] = {{"BEGIN.VOL", "SZ03.SZN", &scene_}};
 };
 
 TEST_F(SaveTest, AWholeRecordRoundTrips) {
@@ -102,7 +102,7 @@ TEST_F(SaveTest, AWholeRecordRoundTrips) {
   pointer_->set(kModeLook, 0);
   saveRecord().globalFlags[8] = 0;
   std::fill(saveRecord().storyState, saveRecord().storyState + 8000, uint8_t(0));
-  story::requestScene("RES05.VOL", "SZ32.SZN");
+  scene::requestScene("RES05.VOL", "SZ32.SZN");
   sceneControl().requestFlags[0] = 0;
   char description[20] = {};
   ASSERT_TRUE(restoreGame(4, description));

@@ -99,7 +99,7 @@ class SceneFixture : public ::testing::Test {
     engine.giveCommands = nullptr;
     engine.runCommands = nullptr;
     engine.hotspots = nullptr;
-    story::installSceneTable(nullptr, 0);
+    scene::installSceneTable(nullptr, 0);
   }
 
   static scene::SaveRecord& saveRecord() { return scene::saveRecord(); }

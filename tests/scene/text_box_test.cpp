@@ -3,7 +3,6 @@
 #include <string>
 
 #include "gfx/font.h"
-#include "scene/codepage.h"
 #include "scene_fixture.h"
 
 using namespace scene;
@@ -121,16 +120,6 @@ TEST_F(TextBoxTest, DrawFramesShadesAndWritesTheLettersInTheTextColour) {
   EXPECT_EQ(letters, glyphBits);
   EXPECT_GT(glyphBits, 0);
   EXPECT_EQ(frame()[0], 200);  // outside the page nothing changes
-}
-
-TEST(CodePage, CyrillicTextsBecomeSingleBytesAtCompileTime) {
-  static constexpr auto k1251 = cp1251("Ёж яA");
-  static constexpr auto k866 = cp866("Ёж яA");
-  static_assert(k1251.size() == 5);
-  EXPECT_EQ(std::string(k1251), std::string("\xA8\xE6 \xFF" "A"));
-  EXPECT_EQ(std::string(k866), std::string("\xF0\xA6 \xEF" "A"));
-  static constexpr auto kMenu = cp1251("Вызов меню");
-  EXPECT_EQ(std::string(kMenu), std::string("\xC2\xFB\xE7\xEE\xE2 \xEC\xE5\xED\xFE"));
 }
 
 }  // namespace

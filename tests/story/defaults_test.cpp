@@ -7,10 +7,10 @@
 
 #include "scene/control_panel.h"
 #include "scene/inventory_window.h"
+#include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/random.h"
 #include "screens/screen_stack.h"
-#include "story/scene_table.h"
 #include "story/text_page.h"
 
 namespace {
@@ -184,8 +184,8 @@ TEST_F(DefaultsTest, StartOverTakesEveryItemKeepsTheHeroAndReturnsToTheMarket) {
   scene_.timers[0].first();
   EXPECT_EQ(line(scene_.pages.back(), 1), "Some time later the");
   ASSERT_EQ(scene_.timers.size(), 2u);
-  story::currentNames() = {"RES00.VOL", "SZ11.SZN"};
+  scene::currentNames() = {"RES00.VOL", "SZ11.SZN"};
   scene_.timers[1].first();
-  EXPECT_STREQ(story::currentNames().volume, "BEGIN.VOL");
-  EXPECT_STREQ(story::currentNames().sceneFile, "SZ03.SZN");
+  EXPECT_STREQ(scene::currentNames().volume, "BEGIN.VOL");
+  EXPECT_STREQ(scene::currentNames().sceneFile, "SZ03.SZN");
 }

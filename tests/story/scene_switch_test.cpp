@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "scene/scene_fixture.h"
+#include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/scene_registry.h"
-#include "story/scene_switch.h"
 
 using namespace scenetest;
 
@@ -37,17 +37,17 @@ void startB(scene::ScriptContext& c) {
 void startAsking(scene::ScriptContext& c) {
   log().push_back("asking");
   c.control->requestFlags[0] = c.control->requestFlags[1] = 0;
-  story::requestScene("V", "B");
+  scene::requestScene("V", "B");
 }
 
 class SwitchTest : public SceneFixture {
  protected:
   SwitchTest() {
     log().clear();
-    story::installSceneTable(rows_, 3);
+    scene::installSceneTable(rows_, 3);
   }
   scene::GameScene a_{"V", "A", startA}, b_{"V", "B", startB}, asking_{"V", "ASK", startAsking};
-  story::SceneRow rows_[3] = {{"V", "A", &a_}, {"V", "B", &b_}, {"V", "ASK", &asking_}};
+  scene::SceneRow rows_[3] = {{"V", "A", &a_}, {"V", "B", &b_}, {"V", "ASK", &asking_}};
 };
 
 }  // namespace
@@ -64,16 +64,16 @@ TEST(SceneTable, HasItsThirtyFourRowsInOrderWithTheirVariants) {
 
 TEST_F(SwitchTest, FindsTheExactCaseSensitivePair) {
   story::SceneRecords records;  // installs the game's own table
-  ASSERT_NE(story::findScene("RES01.VOL", "SZ16A.SZN"), nullptr);
-  EXPECT_EQ(story::findScene("RES01.VOL", "SZ16A.SZN")->scene, records.at(17));
-  EXPECT_NE(story::findScene("RES01.VOL", "SZ16.SZN")->scene, records.at(17));
-  EXPECT_EQ(story::findScene("res01.vol", "SZ16A.SZN"), nullptr);
-  EXPECT_EQ(story::findScene("RES00.VOL", "SZ16A.SZN"), nullptr);
+  ASSERT_NE(scene::findScene("RES01.VOL", "SZ16A.SZN"), nullptr);
+  EXPECT_EQ(scene::findScene("RES01.VOL", "SZ16A.SZN")->scene, records.at(17));
+  EXPECT_NE(scene::findScene("RES01.VOL", "SZ16.SZN")->scene, records.at(17));
+  EXPECT_EQ(scene::findScene("res01.vol", "SZ16A.SZN"), nullptr);
+  EXPECT_EQ(scene::findScene("RES00.VOL", "SZ16A.SZN"), nullptr);
 }
 
 TEST_F(SwitchTest, ARequestMadeDuringOnPushIsTakenAtTheFirstUpdate) {
-  story::requestScene("V", "ASK");
-  story::switchScene();
+  scene::requestScene("V", "ASK");
+  scene::switchScene();
   EXPECT_EQ(stack_->top(), &asking_);
   EXPECT_EQ(log(), std::vector<std::string>{"asking"});
   stack_->tick();
@@ -82,18 +82,18 @@ TEST_F(SwitchTest, ARequestMadeDuringOnPushIsTakenAtTheFirstUpdate) {
 }
 
 TEST_F(SwitchTest, OfTwoRequestsTheSecondWins) {
-  story::requestScene("V", "B");
-  story::switchScene();
-  story::requestScene("V", "ASK");
-  story::requestScene("V", "A");
+  scene::requestScene("V", "B");
+  scene::switchScene();
+  scene::requestScene("V", "ASK");
+  scene::requestScene("V", "A");
   stack_->tick();
   EXPECT_EQ(stack_->top(), &a_);
 }
 
 TEST_F(SwitchTest, RequestingTheCurrentSceneRestartsIt) {
-  story::requestScene("V", "B");
-  story::switchScene();
-  story::requestScene("V", "B");
+  scene::requestScene("V", "B");
+  scene::switchScene();
+  scene::requestScene("V", "B");
   stack_->tick();
   EXPECT_EQ(stack_->top(), &b_);
   EXPECT_EQ(stack_->count(), 1);
@@ -101,19 +101,19 @@ TEST_F(SwitchTest, RequestingTheCurrentSceneRestartsIt) {
 }
 
 TEST_F(SwitchTest, APendingRoutineOfTheOldSceneNeverRunsInTheNewOne) {
-  story::requestScene("V", "A");
-  story::switchScene();
+  scene::requestScene("V", "A");
+  scene::switchScene();
   stack_->tick();  // A's routine is now two ticks from running
-  story::requestScene("V", "B");
+  scene::requestScene("V", "B");
   for (int i = 0; i < 10; ++i) stack_->tick();
   EXPECT_EQ(stack_->top(), &b_);
   EXPECT_EQ(log(), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(SwitchTest, UnknownNamesLeaveTheStackWithoutAScene) {
-  story::requestScene("V", "B");
-  story::switchScene();
-  story::requestScene("V", "NOWHERE");
+  scene::requestScene("V", "B");
+  scene::switchScene();
+  scene::requestScene("V", "NOWHERE");
   stack_->tick();
   EXPECT_EQ(stack_->count(), 0);
 }

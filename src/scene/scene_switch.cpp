@@ -1,12 +1,11 @@
-#include "story/scene_switch.h"
+#include "scene/scene_switch.h"
 
 #include <cstring>
 
 #include "scene/script_model.h"
 #include "screens/screen_stack.h"
-#include "story/scene_table.h"
 
-namespace story {
+namespace scene {
 namespace {
 
 const SceneRow* g_rows = nullptr;
@@ -20,13 +19,16 @@ void copyName(char (&dst)[kSceneNameSize], const char* src) {
 }  // namespace
 
 // The names and the flags live in the SceneControl record that the scripts share.
-SceneNames& currentNames() { return scene::sceneControl().names; }
-int32_t* requestFlags() { return scene::sceneControl().requestFlags; }
+SceneNames& currentNames() { return sceneControl().names; }
+int32_t* requestFlags() { return sceneControl().requestFlags; }
 
 void installSceneTable(const SceneRow* rows, int count) {
   g_rows = rows;
   g_rowCount = count;
 }
+
+int sceneTableSize() { return g_rowCount; }
+const SceneRow* sceneTableRow(int index) { return index >= 0 && index < g_rowCount ? &g_rows[index] : nullptr; }
 
 const SceneRow* findScene(const char* volume, const char* sceneFile) {
   for (int i = 0; i < g_rowCount; ++i) {
@@ -53,4 +55,4 @@ int32_t switchScene() {
   return 0;
 }
 
-}  // namespace story
+}  // namespace scene

@@ -1,4 +1,4 @@
-#include "screens/choice_menu.h"
+#include "scene/choice_menu.h"
 
 #include "gfx/text.h"
 #include "platform/messages.h"
@@ -7,33 +7,37 @@
 #include "screens/entry_points.h"
 #include "screens/screen_stack.h"
 
-namespace screens {
+namespace scene {
 namespace {
+
+using screens::ScreenObject;
+using screens::ScreenStack;
+using screens::stack;
 
 constexpr int kFirstAnswerEntry = 6;
 constexpr uint8_t kHighlightColour = 24;
 
 // The lowest game scene on the stack: the scene that asked the question.
-scene::GameScene* askingScene() {
+GameScene* askingScene() {
   ScreenStack* s = stack();
   for (int i = 0; s && i < s->count(); ++i)
-    if (ScreenObject* o = s->entry(i); o && o->typeId() == kTypeGameScene) return dynamic_cast<scene::GameScene*>(o);
+    if (ScreenObject* o = s->entry(i); o && o->typeId() == screens::kTypeGameScene) return dynamic_cast<GameScene*>(o);
   return nullptr;
 }
 
 }  // namespace
 
-ChoiceMenu::ChoiceMenu() { installChoiceMenu(this); }
+ChoiceMenu::ChoiceMenu() { screens::installChoiceMenu(this); }
 
-ChoiceMenu::~ChoiceMenu() { installChoiceMenu(nullptr); }
+ChoiceMenu::~ChoiceMenu() { screens::installChoiceMenu(nullptr); }
 
 int32_t ChoiceMenu::open(const char*, common::PageLines table, common::PageLines, common::PageLines,
                          common::PageLines, common::PageLines) {
   if (!table) return 0;
-  if (scene::PointerCursor* p = scene::pointerCursor()) {
+  if (PointerCursor* p = pointerCursor()) {
     savedItemFlag_ = p->itemFlag();
     savedMode_ = p->mode();
-    p->set(scene::kModeWait, 0);
+    p->set(kModeWait, 0);
   }
   page_.reset();
   answers_.clear();
@@ -45,7 +49,7 @@ int32_t ChoiceMenu::open(const char*, common::PageLines table, common::PageLines
   }
   lines.push_back(nullptr);
   selection_ = 0;
-  page_ = std::make_unique<scene::TextPage>(lines.data(), scene::kTextColour);
+  page_ = std::make_unique<TextPage>(lines.data(), kTextColour);
   if (ScreenStack* s = stack()) s->push(this, nullptr);
   return 1;
 }
@@ -59,8 +63,8 @@ void ChoiceMenu::draw() {
 }
 
 void ChoiceMenu::choose() {
-  if (scene::PointerCursor* p = scene::pointerCursor()) p->set(savedMode_, savedItemFlag_);
-  if (scene::GameScene* s = askingScene()) s->deliverAnswer(selection_);
+  if (PointerCursor* p = pointerCursor()) p->set(savedMode_, savedItemFlag_);
+  if (GameScene* s = askingScene()) s->deliverAnswer(selection_);
   page_.reset();
   if (ScreenStack* s = stack()) s->pop();
 }
@@ -83,4 +87,4 @@ int32_t ChoiceMenu::getBounds(common::ScreenRect& bounds) {
   return 0;
 }
 
-}  // namespace screens
+}  // namespace scene

@@ -2,13 +2,13 @@
 // code pages the game draws: 1251 for interface texts (help box, save
 // descriptions) and 866 for script pages, which index the font directly.
 // The conversion runs at compile time:
-//   static constexpr auto kText = scene::cp1251("Вызов меню");
+//   static constexpr auto kText = common::cp1251("Вызов меню");
 // A character the code page lacks stops the compilation.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-namespace scene {
+namespace common {
 
 // A converted text: at most as many bytes as its UTF-8 source, zero-terminated.
 template <size_t N>
@@ -91,4 +91,4 @@ constexpr CodePageText<N> cp866(const char (&utf8)[N]) {
   return codepage_detail::convert(utf8, codepage_detail::to866);
 }
 
-}  // namespace scene
+}  // namespace common

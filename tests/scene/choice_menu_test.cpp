@@ -1,4 +1,4 @@
-#include "screens/choice_menu.h"
+#include "scene/choice_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ int32_t answer(int32_t index) {
 class ChoiceMenuTest : public SceneFixture {
  protected:
   ChoiceMenuTest() { stack_->push(&riddle_); }
-  screens::ChoiceMenu menu_;
+  scene::ChoiceMenu menu_;
   scene::GameScene riddle_{"RES04.VOL", "SZ29.SZN", startNothing, scene::SceneVariant::Answer, answer};
   // Three answers at entries 6, 8 and 10.
   const char* table_[13] = {nullptr, " ", "Who?", " ", nullptr, nullptr, "Anna", nullptr, "Maria",

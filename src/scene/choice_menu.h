@@ -9,17 +9,17 @@
 #include "scene/text_box.h"
 #include "screens/screen_object.h"
 
-namespace screens {
+namespace scene {
 
 constexpr int kMaxChoiceAnswers = 20;
 
-class ChoiceMenu : public ScreenObject {
+class ChoiceMenu : public screens::ScreenObject {
  public:
   // Registers itself as the menu that openChoiceMenu opens.
   ChoiceMenu();
   ~ChoiceMenu() override;
 
-  int32_t typeId() override { return kTypeChoiceMenu; }
+  int32_t typeId() override { return screens::kTypeChoiceMenu; }
   // `table`: entry 1 a spacer line, 2 the question, 3 a second spacer, then the
   // answers at entries 6, 8, 10, ... up to a null answer. Pushes the menu.
   int32_t open(const char* name, common::PageLines table, common::PageLines, common::PageLines,
@@ -33,17 +33,17 @@ class ChoiceMenu : public ScreenObject {
   int32_t contains(int32_t x, int32_t y) override { return page_ ? page_->contains(x, y) : 0; }
   int32_t getBounds(common::ScreenRect& bounds) override;
 
-  const scene::TextPage* page() const { return page_.get(); }
+  const TextPage* page() const { return page_.get(); }
   int selection() const { return selection_; }
   int answerCount() const { return int(answers_.size()); }
 
  private:
   void choose();
 
-  std::unique_ptr<scene::TextPage> page_;
+  std::unique_ptr<TextPage> page_;
   std::vector<std::string> answers_;
   int selection_ = 0;
   int32_t savedItemFlag_ = 0, savedMode_ = 0;
 };
 
-}  // namespace screens
+}  // namespace scene
