@@ -7,6 +7,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace common {
 
@@ -89,6 +91,15 @@ constexpr CodePageText<N> cp1251(const char (&utf8)[N]) {
 template <size_t N>
 constexpr CodePageText<N> cp866(const char (&utf8)[N]) {
   return codepage_detail::convert(utf8, codepage_detail::to866);
+}
+
+// The same at run time, for texts put together while the game runs; a character
+// the code page lacks becomes '?'.
+inline std::string cp866(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();)
+    out.push_back(char(codepage_detail::to866(codepage_detail::nextCodePoint(utf8.data(), utf8.size(), i))));
+  return out;
 }
 
 }  // namespace common

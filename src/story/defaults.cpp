@@ -8,7 +8,7 @@
 #include "screens/entry_points.h"
 #include "screens/random.h"
 #include "screens/screen_stack.h"
-#include "story/text_page.h"
+#include "story/kit/text_page.h"
 
 namespace story {
 namespace {

@@ -6,7 +6,6 @@
 #include "resources/resource_manager.h"
 #include "scene/script_model.h"
 #include "scene/inventory_window.h"
-#include "story/script_kit.h"
 
 namespace story {
 namespace {

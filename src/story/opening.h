@@ -1,13 +1,10 @@
 // What the three scenes of the opening share: the pages they draw themselves
-// (without a text box), the title's colour ring, and the loading of a single
-// sprite-set frame into a layer actor (the history's clouds and figures).
+// (without a text box), the title's colour ring, and Ned's bare stage.
 #pragma once
 #include <cstdint>
 
-#include "actors/actor.h"
-#include "actors/barrier.h"
-#include "actors/walk_graph.h"
 #include "common/types.h"
+#include "story/kit/walk_areas.h"
 
 namespace story {
 
@@ -29,16 +26,8 @@ constexpr int kCycleLength = 24;
 // Step s (0..23): entry 232 + k receives ring colour (k - s) mod 24.
 void writeCycleStep(int32_t step, uint8_t* palette768);
 
-// Shows frame `index` of a sprite set in a layer actor whose cell's top-left
-// corner is (x, y): the actor's rectangle becomes the frame's own (its offsets in
-// the cell applied). Returns false, leaving the actor unchanged, when the set
-// refuses the frame.
-bool showSetFrame(actors::Actor* actor, const uint8_t* set, int index, int x, int y);
-
 // The walk area of Ned's bare stage in the title and the princess's scene: the
 // whole picture and a margin around it, so he can walk in from outside it.
-actors::BarrierTable openStage();
-// Its walk graph: one area without gates (the path search works in it).
-actors::WalkGraph* openStageGraph();
+kit::WalkArea openStage();
 
 }  // namespace story

@@ -1,27 +1,14 @@
-// The table of the game's 34 scenes: the names under which they are asked for,
-// the game-scene variant each uses and its start routine. SceneRecords builds one
-// game-scene object per row, in table order, and installs the rows that the scene
-// switch searches.
+// The game's scene objects: SceneRecords builds one game scene per row of the scene
+// table, in table order, and installs the rows that the scene switch searches.
 #pragma once
 #include <array>
 #include <memory>
 
 #include "scene/game_scene.h"
 #include "scene/scene_switch.h"
+#include "story/scene_table.h"
 
 namespace story {
-
-constexpr int kSceneCount = 34;
-
-struct SceneSpec {
-  const char* volume;
-  const char* sceneFile;
-  scene::SceneVariant variant;
-  scene::StartRoutine start;
-  scene::AnswerRoutine answer;  // the answer scene's routine for the choice menu
-};
-
-extern const SceneSpec kSceneSpecs[kSceneCount];
 
 class SceneRecords {
  public:

@@ -2,88 +2,46 @@
 // after another on a lacquered panel set in a landscape, while two parties of
 // travellers make their way along the road beneath it.
 #include <algorithm>
-#include <cstring>
 
-#include "actors/hero.h"
-#include "actors/layer_list.h"
-#include "actors/output.h"
-#include "actors/scene_picture.h"
-#include "gfx/draw.h"
 #include "gfx/text.h"
-#include "resources/resource_manager.h"
-#include "resources/sprite_set.h"
-#include "scene/scene_switch.h"
+#include "layout/sz01.h"
 #include "screens/entry_points.h"
-#include "story/opening.h"
-#include "story/scenes.h"
-#include "story/script_kit.h"
-#include "story/text_page.h"
+#include "story/kit/scene_kit.h"
 
 namespace story {
-
-bool showSetFrame(actors::Actor* actor, const uint8_t* set, int index, int x, int y) {
-  if (!actor || !actor->rect || !set) return false;
-  const uint8_t* header = nullptr;
-  const uint8_t* pixels = resources::Zagr_sprt_volume(set, index, &header, actor->frameBuffer, actor->frameBufferSize);
-  if (!pixels || !header) return false;
-  actor->rect->x = int16_t(x + common::readLe16s(header));
-  actor->rect->y = int16_t(y + common::readLe16s(header + 2));
-  actor->rect->width = common::readLe16s(header + 4);
-  actor->rect->height = common::readLe16s(header + 6);
-  actor->picture = pixels;
-  return true;
-}
-
 namespace {
 
-constexpr int32_t kSceneNumber = 1;
+using namespace layout::sz01;
+
+enum Word : int32_t { kNextPage, kWordCount };
+static_assert(wordsFit(kSz01, kWordCount));
+
 constexpr int kPageCount = 8;
 constexpr int kPageLines = 12;
 constexpr uint8_t kTextColour = 158, kShadowColour = 81;
 
-// ---- Actors ------------------------------------------------------------------
+// ---- Layers --------------------------------------------------------------------
 
-struct Piece {
-  const char* file;
-  common::ScreenRect rect;
+// Back to front: the landscape around the panel, the clouds, the panel, the road,
+// and the two parties of travellers on it.
+enum Layer : int {
+  kSkyLayer, kBirchesLeftLayer, kBirchesRightLayer, kCloudOverPanelLayer, kCloudLeftLayer, kCloudRightLayer,
+  kPanelLayer, kRoadLayer, kPilgrimsLayer, kBoyarLayer, kLayerCount
 };
-// Back to front: the landscape around the panel, the clouds, the panel, the road.
-const Piece kPieces[] = {
-    {"TX-UP.VGA", {0, 0, 320, 78}},      // top: sky
-    {"TX-LF.VGA", {0, 78, 48, 115}},     // left: birches
-    {"TX-RG.VGA", {272, 78, 48, 115}},   // right: birches
-    {"OBL1-1.VGA", {80, -12, 164, 51}},  // cloud over the panel
-    {"OBL3-1.VGA", {0, 28, 112, 42}},    // cloud on the left
-    {"OBL3-2.VGA", {220, 28, 136, 44}},  // cloud on the right
-    {"TX-RM.VGA", {44, 16, 236, 178}},   // the middle panel
-    {"TX-DW.VGA", {0, 193, 320, 47}},    // bottom: the road
+const kit::Layer kLayers[kLayerCount] = {
+    {&kSky},                                  // top: sky
+    {&kBirchesLeft},                          // left: birches
+    {&kBirchesRight},                         // right: birches
+    {.sprites = &kCloudOverPanel},            // cloud over the panel
+    {.sprites = &kCloudLeft},                 // cloud on the left
+    {.sprites = &kCloudRight},                // cloud on the right
+    {&kPanel},                                // the middle panel
+    {&kRoad},                                 // bottom: the road
+    {.sprites = &kPilgrims},                  // pilgrims, far off
+    {.sprites = &kBoyar},                     // a boyar and his guard
 };
-constexpr int kPieceCount = 8;
-constexpr int kFirstCloud = 3, kPanel = 6;
 
-struct Figure {
-  const char* file;
-  int y, width, height, frameBufferSize, stepDelay, startDelay;
-};
-const Figure kFigures[] = {
-    {"SMALL.VGA", 202, 60, 32, 1920, 3, 520},  // pilgrims, far off
-    {"BIG.VGA", 196, 76, 41, 3116, 2, 200},    // a boyar and his guard
-};
-constexpr int kSmall = 0, kBig = 1;
-constexpr int kFigureStart = -80, kFigureEnd = 360, kFigureStride = 4, kFigureFrames = 4;
-
-common::ScreenRect g_rects[kPieceCount + 2];
-actors::Actor g_actors[kPieceCount + 2];
-uint8_t g_cloudBuffers[3][164 * 51 + 8];
-uint8_t g_smallBuffer[1920];
-uint8_t g_bigBuffer[3116];
-const uint8_t* g_sets[2] = {};
-int g_figureX[2] = {kFigureStart, kFigureStart};
-int g_figureFrame[2] = {};
-const uint8_t* g_palette = nullptr;
-actors::Actor* g_rows[2] = {};  // the hotspot list: only Ned
-
-// ---- Pages -------------------------------------------------------------------
+// ---- Pages ---------------------------------------------------------------------
 
 KV_PAGE(kPage0En, " \n   You are now in\n   medieval Russia,\n   some five hundred\n   years ago.\n \n   In those days the\n   land was simply\n   called Russ.\n \n \n ");
 KV_PAGE(kPage1En, " \n Russ stretched from\n the Baltic Sea to the\n Black Sea coast, and\n from the mouth of the\n Desna river east to\n the great Volga.\n \n A land wide enough to\n lose a whole army in.\n \n ");
@@ -129,134 +87,95 @@ static_assert(kPage0Ru.lineCount() == kPageLines && kPage1Ru.lineCount() == kPag
               "every Russian page has twelve lines");
 
 void showPage(const HistoryPage& page) {
-  const common::ScreenRect& panel = kPieces[kPanel].rect;
-  actors::redrawSceneRect(panel.x, panel.y, panel.x + panel.width - 1, panel.y + panel.height - 1);
+  kit::redrawLayer(kPanelLayer);
   common::PageLines lines = english() ? page.english : page.russian;
   for (int i = 0; i < kPageLines && lines[i]; ++i) {
-    const int x = panel.x + 24, y = panel.y + 64 + 8 * i;
+    const int x = kPanel.x + 24, y = kPanel.y + 64 + 8 * i;
     gfx::drawSceneText(x + 1, y + 1, lines[i], 0, kShadowColour);
     gfx::drawSceneText(x, y, lines[i], 0, kTextColour);
   }
 }
 
 int32_t nextPage() {
-  const int32_t p = areaWord(0);
+  const int32_t p = areaWord(kNextPage);
   if (p < 0 || p >= kPageCount) {
-    setAreaWord(0, 0);
-    requestScene("BEGIN.VOL", "SZ02.SZN");
+    setAreaWord(kNextPage, 0);
+    requestScene(kSz02);
     return 0;
   }
   showPage(kPages[p]);
-  setAreaWord(0, p + 1);
+  setAreaWord(kNextPage, p + 1);
   screens::schedule(nextPage, kPages[p].delay);
   return 0;
 }
 
-// ---- The travellers ----------------------------------------------------------
+// ---- The travellers ------------------------------------------------------------
 
-actors::Actor& figureActor(int f) { return g_actors[kPieceCount + f]; }
+// Each party shows its four frames in turn and moves on 4 pixels after the
+// fourth, from beyond the left edge to beyond the right one.
+struct Party {
+  int layer;
+  const layout::SpriteItem& sprites;
+  int32_t stepDelay, startDelay;
+};
+const Party kParties[] = {
+    {kPilgrimsLayer, kPilgrims, 3, 520},
+    {kBoyarLayer, kBoyar, 2, 200},
+};
+constexpr int kFigureEnd = 360, kFigureStride = 4;
+int g_partyX[2] = {};
 
-void stepFigure(int f) {
-  const Figure& fig = kFigures[f];
-  const int oldX = g_figureX[f];
-  g_figureFrame[f] = (g_figureFrame[f] + 1) % kFigureFrames;
-  if (g_figureFrame[f] == 0) g_figureX[f] += kFigureStride;
-  showSetFrame(&figureActor(f), g_sets[f], g_figureFrame[f], g_figureX[f], fig.y);
-  const int x0 = std::max(0, oldX), x1 = std::min(319, g_figureX[f] + fig.width - 1);
-  if (x1 >= x0) actors::redrawSceneRect(x0, fig.y, x1, std::min(239, fig.y + fig.height - 1));
-}
-
-int32_t stepSmall() {
-  if (g_figureX[kSmall] >= kFigureEnd) return 0;
-  stepFigure(kSmall);
-  screens::schedule(stepSmall, kFigures[kSmall].stepDelay);
+template <int P>
+int32_t stepParty() {
+  const Party& party = kParties[P];
+  const layout::SpriteItem& s = party.sprites;
+  if (g_partyX[P] >= kFigureEnd) return 0;
+  const int oldX = g_partyX[P];
+  const int32_t frame = (kit::frameOf(party.layer) + 1) % s.frames;
+  if (frame == 0) g_partyX[P] += kFigureStride;
+  kit::showSpriteFrame(party.layer, frame, g_partyX[P], s.y);
+  const int x0 = std::max(0, oldX), x1 = std::min(319, g_partyX[P] + s.cellWidth - 1);
+  if (x1 >= x0) actors::redrawSceneRect(x0, s.y, x1, std::min(239, s.y + s.cellHeight - 1));
+  screens::schedule(stepParty<P>, party.stepDelay);
   return 0;
 }
 
-int32_t stepBig() {
-  if (g_figureX[kBig] >= kFigureEnd) return 0;
-  stepFigure(kBig);
-  screens::schedule(stepBig, kFigures[kBig].stepDelay);
-  return 0;
-}
-
-// ---- Start and leave ---------------------------------------------------------
-
-int32_t leave() {
-  freeLoaded();
-  g_sets[0] = g_sets[1] = nullptr;
-  g_palette = nullptr;
-  return 0;
-}
-
-void setUpPieces() {
-  for (int i = 0; i < kPieceCount; ++i) {
-    actors::Actor& a = g_actors[i];
-    g_rects[i] = kPieces[i].rect;
-    a.rect = &g_rects[i];
-    const uint8_t* item = load(kPieces[i].file);
-    if (i >= kFirstCloud && i < kFirstCloud + 3) {
-      a.frameBuffer = g_cloudBuffers[i - kFirstCloud];
-      a.frameBufferSize = sizeof g_cloudBuffers[0];
-      a.picture = nullptr;
-      showSetFrame(&a, item, 0, kPieces[i].rect.x, kPieces[i].rect.y);
-    } else {
-      a.picture = item;
-    }
-  }
-}
-
-void setUpFigures() {
-  uint8_t* buffers[2] = {g_smallBuffer, g_bigBuffer};
-  for (int f = 0; f < 2; ++f) {
-    actors::Actor& a = figureActor(f);
-    const Figure& fig = kFigures[f];
-    g_rects[kPieceCount + f] = common::ScreenRect{int16_t(kFigureStart), int16_t(fig.y), int16_t(fig.width),
-                                                  int16_t(fig.height)};
-    a.rect = &g_rects[kPieceCount + f];
-    a.frameBuffer = buffers[f];
-    a.frameBufferSize = uint32_t(fig.frameBufferSize);
-    a.picture = nullptr;
-    g_sets[f] = load(fig.file);
-    g_figureX[f] = kFigureStart;
-    g_figureFrame[f] = 0;
-    showSetFrame(&a, g_sets[f], 0, kFigureStart, fig.y);
-  }
-}
+// ---- Start ---------------------------------------------------------------------
 
 // Ned is in the list, as in every scene, but hidden behind the sky.
-void setUpHero(actors::Actor* hero) {
-  if (!hero || !hero->state) return;
+int32_t newHistory() {
+  setAreaWord(kNextPage, 0);
+  actors::Actor* hero = script().hero;
+  if (!hero || !hero->state) return 0;
   const actors::ActorStateView s = hero->view();
   s.setFlags(actors::kFlagPoseNormal | actors::kFlagDepthSorted);
   s.setX(0);
   s.setY(0);
   actors::DefineScrn(hero);
   actors::placeInLayerList(hero, 0);
+  return 0;
 }
+
+int32_t begin() {
+  g_partyX[0] = kPilgrims.x;
+  g_partyX[1] = kBoyar.x;
+  screens::schedule(nextPage, 1);
+  screens::schedule(stepParty<1>, kParties[1].startDelay);
+  screens::schedule(stepParty<0>, kParties[0].startDelay);
+  return 0;
+}
+
+const kit::Scene kHistory{
+    .id = kSz01,
+    .palette = &kPalette,
+    .layers = kLayers,
+    .answers = false,
+    .freshEntry = newHistory,
+    .started = begin,
+};
 
 }  // namespace
 
-void startSz01(scene::ScriptContext& context) {
-  beginScene(context, "SZ01.SZN");
-  setUpPieces();
-  setUpFigures();
-  g_palette = load("TX-PAL.VGA");
-  context.control->leaveRoutine = leave;
-  context.engine->routines = nullptr;
-  context.engine->routineCount = 0;
-  g_rows[0] = script().hero;
-  installHotspots(g_rows, nullptr, nullptr, nullptr, nullptr);
-  actors::Actor* layers[kPieceCount + 2];
-  for (int i = 0; i < kPieceCount + 2; ++i) layers[i] = &g_actors[i];
-  setLayers(layers, kPieceCount + 2);
-  setUpHero(script().hero);
-  setAreaWord(0, 0);
-  showPalette(g_palette);
-  finishStart(kSceneNumber);
-  screens::schedule(nextPage, 1);
-  screens::schedule(stepBig, kFigures[kBig].startDelay);
-  screens::schedule(stepSmall, kFigures[kSmall].startDelay);
-}
+void startSz01(scene::ScriptContext& context) { kit::start(context, kHistory); }
 
 }  // namespace story

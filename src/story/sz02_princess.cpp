@@ -1,29 +1,20 @@
 // SZ02.SZN: the princess's appeal. Ned tells how he first saw her; then the town
 // at dusk, where Kalivera begs him to come, and at the end waves her kerchief and
 // turns away, which leads to the market place.
-#include <cstring>
-
-#include "actors/commands.h"
-#include "actors/hero.h"
 #include "actors/layer_list.h"
-#include "actors/output.h"
-#include "actors/scene_picture.h"
-#include "gfx/draw.h"
 #include "gfx/text.h"
-#include "scene/scene_switch.h"
+#include "layout/sz02.h"
 #include "screens/entry_points.h"
+#include "story/kit/scene_kit.h"
 #include "story/opening.h"
-#include "story/scenes.h"
-#include "story/script_kit.h"
-#include "story/text_page.h"
 
 namespace story {
 namespace {
 
-constexpr int32_t kSceneNumber = 2;
+using namespace layout::sz02;
+
 constexpr uint8_t kNarratorColour = 16, kSpeechColour = 255, kShadowColour = 40, kBlinkColour = 116;
 constexpr int kSpeechX = 152;
-constexpr int32_t kPrincessFrameBuffer = 1196;
 constexpr int kWaveFrames = 13;
 
 // ---- Pages -------------------------------------------------------------------
@@ -90,30 +81,32 @@ constexpr int kLastBlinkStep = 16;              // steps 6..16 blink
 constexpr int32_t kBlinkDelay = 7;
 constexpr int kBlinkX = kSpeechX, kBlinkY = 8 * (14 + kBlinkLine);  // (152, 160)
 
-// ---- Actors ------------------------------------------------------------------
+// ---- Layers and the princess -------------------------------------------------------
 
-common::ScreenRect g_duskRects[2] = {{0, 0, 320, 240}, {0, 0, 320, 240}};
-actors::Actor g_dusk[2];  // F0, F1: the town at dusk, as in the title
-common::ScreenRect g_princessRect{104, 185, 26, 44};
-actors::Actor g_princess;
-uint8_t g_princessBuffer[kPrincessFrameBuffer];
-const uint8_t* g_duskPalette = nullptr;
-const uint8_t* g_heroPalette = nullptr;
-int32_t g_speechStep = 0;
-actors::Actor* g_rows[3] = {};
+enum Layer : int { kSkyLayer, kTownLayer, kLayerCount };
+const kit::Layer kLayers[kLayerCount] = {{&kSky}, {&kTown}};  // the town at dusk, as in the title
+const int kDuskLayers[] = {kSkyLayer, kTownLayer};
 
 int32_t toMarket() {
-  requestScene("BEGIN.VOL", "SZ03.SZN");
+  requestScene(kSz03);
   return 0;
 }
 // Her action 0: she waves her kerchief and turns away; the last frame ends the opening.
 const common::Routine kWaveCalls[kWaveFrames] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr, nullptr, toMarket};
-const actors::AnimationRecord kWave{0, kWaveFrames, nullptr, nullptr, kWaveCalls};
+const actors::AnimationRecord kWave[] = {{0, kWaveFrames, nullptr, nullptr, kWaveCalls}};
 
-int32_t princessTick() { return actors::runCommands(&g_princess); }
+// She stands facing the player, waiting, out of the picture until the town shows.
+enum Character : int { kKalivera };
+const kit::Character kCharacters[] = {
+    {.walk = {&kPrincess}, .actions = kWave, .slot = 1, .stepDelay = 4, .place = {kPrincess.x, kPrincess.y},
+     .facing = 7, .set = 0, .behind = kit::kHidden},
+};
 
-// ---- Routines ----------------------------------------------------------------
+// ---- Routines ----------------------------------------------------------------------
+
+const uint8_t* g_duskPalette = nullptr;
+int32_t g_speechStep = 0;
 
 void drawSpeechLine(const char* line, int x, int y, uint8_t colour) {
   gfx::drawSceneText(x + 1, y + 1, line, 0, kShadowColour);
@@ -137,9 +130,7 @@ int32_t speak() {
     drawSpeechLine(line, kBlinkX, kBlinkY, (b % 2) ? kSpeechColour : kBlinkColour);
     screens::schedule(speak, kBlinkDelay);
   } else {
-    static const int32_t kAnimate[] = {7, 0, 1, 0};
-    const actors::CommandPair pairs[] = {{actors::CmdAnimate, kAnimate}};
-    actors::giveCommands(&g_princess, int32_t(actors::kLevelOrdinary), 1, pairs);
+    kit::animate(kit::characterActor(kKalivera), 0);
   }
   return 0;
 }
@@ -153,9 +144,8 @@ int32_t narrator(actors::Actor*, uint32_t level, int32_t, uint8_t* record) {
     drawCentredPage(english() ? kNarratorEn : kNarratorRu, kNarratorColour);
     return 237;
   }
-  actors::Actor* layers[] = {&g_dusk[0], &g_dusk[1]};
-  setLayers(layers, 2);
-  actors::placeInLayerList(&g_princess, 2);
+  kit::showLayers(kDuskLayers);
+  actors::placeInLayerList(kit::characterActor(kKalivera), 2);
   actors::placeInLayerList(script().hero, 0);
   showPalette(g_duskPalette);
   g_speechStep = 0;
@@ -163,79 +153,51 @@ int32_t narrator(actors::Actor*, uint32_t level, int32_t, uint8_t* record) {
   return actors::kResultDone;
 }
 const scene::SceneRoutine kRoutines[] = {narrator};
+const kit::Hotspot kHotspots[] = {{kit::character(kKalivera)}};
 
 int32_t heroWalksUp() {
-  static const int32_t kProgram[] = {7, 0, 8, 3, actors::CmdWalkTo, 80, 120, actors::CmdTurn, 4, actors::CmdCustom, 0};
-  const actors::CommandPair pairs[] = {{actors::CmdProgram, kProgram}};
-  actors::giveCommands(script().hero, int32_t(actors::kLevelOrdinary), 1, pairs);
+  kit::walkUp({80, 120, 4}, 0);
   return 0;
 }
 
-int32_t leave() {
-  freeLoaded();
-  g_duskPalette = g_heroPalette = nullptr;
-  g_princess.spriteSets[0] = nullptr;
+int32_t loadDusk() {
+  g_duskPalette = kit::loadPalette(kDusk);
   return 0;
 }
 
-// She stands facing the player, waiting; her state is slot 1.
-void setUpPrincess(const uint8_t* set) {
-  g_princess.rect = &g_princessRect;
-  g_princess.state = actorSlot(1);
-  g_princess.tick = princessTick;
-  g_princess.frameBuffer = g_princessBuffer;
-  g_princess.frameBufferSize = kPrincessFrameBuffer;
-  g_princess.spriteSets[0] = set;
-  g_princess.animations[actors::kActionAnimationBase] = &kWave;
-  if (!g_princess.state) return;
-  std::memset(g_princess.state, 0, size_t(actors::kStateSlotBytes));
-  const actors::ActorStateView s = g_princess.view();
-  s.setFlags(actors::kFlagStanding | actors::kFlagDepthSorted | 7);  // 79
-  s.setDefaultResult(4);
-  s.setX(104);
-  s.setY(185);
-  s.setSpriteSet(0);
-  actors::DefineScrn(&g_princess);
+int32_t begin() {
+  screens::schedule(heroWalksUp, 1);
+  return 0;
 }
 
-void setUpHero(actors::Actor* hero) {
-  if (!hero || !hero->state) return;
-  actors::heroControl().barriers = openStage();
-  actors::heroControl().walkGraph = openStageGraph();
-  const actors::ActorStateView s = hero->view();
-  s.setFlags(actors::kFlagPoseNormal | actors::kFlagDepthSorted | actors::kFlagStanding | 4);
-  s.setSpriteSet(4);
-  s.setFrame(0);
-  s.setDefaultResult(2);
-  s.setX(80);
-  s.setY(120);
-  actors::DefineScrn(hero);
-  actors::placeInLayerList(hero, 0);
+int32_t forgetDusk() {
+  g_duskPalette = nullptr;
+  return 0;
 }
+
+const kit::WalkArea kHeroAreas[] = {openStage()};
+const kit::Entry kEntries[] = {{kit::kAnywhere, 80, 120, 4}};
+
+const kit::Scene kAppeal{
+    .id = kSz02,
+    .palette = &kHero,
+    .layers = kLayers,
+    .noLayersShown = true,
+    .characters = kCharacters,
+    .hotspots = kHotspots,
+    .answers = false,
+    .heroAreas = kHeroAreas,
+    .heroPathSearch = true,
+    .heroBehind = 0,
+    .entries = kEntries,
+    .routines = kRoutines,
+    .loaded = loadDusk,
+    .started = begin,
+    .leaving = forgetDusk,
+};
 
 }  // namespace
 
-void startSz02(scene::ScriptContext& context) {
-  beginScene(context, "SZ02.SZN");
-  g_dusk[0].rect = &g_duskRects[0];
-  g_dusk[0].picture = load("F0.VGA");
-  g_dusk[1].rect = &g_duskRects[1];
-  g_dusk[1].picture = load("F1.VGA");
-  g_duskPalette = load("FF.VGA");
-  g_heroPalette = load("H-PAL.VGA");
-  const uint8_t* set = load("PL.VGA");
-  context.control->leaveRoutine = leave;
-  context.engine->routines = kRoutines;
-  context.engine->routineCount = 1;
-  g_rows[0] = script().hero;
-  g_rows[1] = &g_princess;
-  installHotspots(g_rows, nullptr, nullptr, nullptr, nullptr);
-  setLayers(nullptr, 0);
-  setUpHero(script().hero);
-  setUpPrincess(set);  // whether or not restored: the scene always starts afresh
-  showPalette(g_heroPalette);
-  finishStart(kSceneNumber);
-  screens::schedule(heroWalksUp, 1);
-}
+void startSz02(scene::ScriptContext& context) { kit::start(context, kAppeal); }
 
 }  // namespace story

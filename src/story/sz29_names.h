@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "story/text_page.h"
+#include "story/kit/text_page.h"
 
 namespace story {
 

@@ -3,7 +3,6 @@ scene's script shows it in, with hard-edged transparency, and a piece painted
 outside its rectangle stops the build instead of being cropped. Run by CTest
 with tools/art on PYTHONPATH."""
 import os
-import re
 import sys
 import unittest
 
@@ -53,16 +52,6 @@ class MarketCutTest(unittest.TestCase):
     def test_the_back_layer_is_opaque_everywhere(self):
         piece = market.cut("square", canvas())
         self.assertTrue((piece[..., 3] == 255).all())
-
-    def test_rectangles_are_the_scripts(self):
-        with open(os.path.join(ROOT, "src", "story", "sz03_market.h")) as f:
-            header = f.read()
-        names = {"square": "kSquareRect", "gate": "kGateRect", "awning": "kAwningRect",
-                 "counter": "kCounterRect", "rack": "kRackRect"}
-        for name, constant in names.items():
-            m = re.search(constant + r"\{(\d+), (\d+), (\d+), (\d+)\}", header)
-            self.assertIsNotNone(m, constant)
-            self.assertEqual(tuple(int(v) for v in m.groups()), market.RECTS[name], name)
 
 
 if __name__ == "__main__":

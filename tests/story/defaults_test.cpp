@@ -11,7 +11,7 @@
 #include "scene/script_model.h"
 #include "screens/random.h"
 #include "screens/screen_stack.h"
-#include "story/text_page.h"
+#include "story/kit/text_page.h"
 
 namespace {
 

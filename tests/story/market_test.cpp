@@ -22,7 +22,6 @@
 #include "scene/scene_fixture.h"
 #include "story/hero_setup.h"
 #include "story/scenes.h"
-#include "story/sz03_market.h"
 #include "support/replay.h"
 
 using namespace scenetest;
@@ -33,6 +32,7 @@ namespace {
 
 constexpr int kMarketArea = 7036;
 constexpr int kKatherineRow = 6;
+constexpr int kKatherineSlot = 1;
 
 std::string dataDirectory() {
   const std::string binary = KALIVERA_BINARY;
@@ -59,7 +59,7 @@ class MarketTest : public SceneFixture {
   int32_t area(int i) const { return word(kMarketArea + 4 * i); }
   actors::ActorStateView hero() const { return actors::heroActor()->view(); }
   actors::ActorStateView katherine() const {
-    return actors::ActorStateView(stack_->storyState() + 1000 * story::kKatherineSlot);
+    return actors::ActorStateView(stack_->storyState() + 1000 * kKatherineSlot);
   }
   // Runs a handler the way the engine does, inside the scene's update (where the
   // scripts' requests reach it).
@@ -136,7 +136,7 @@ TEST_F(MarketTest, AFreshEntryPlacesKatherineOffScreenAndStartsTheCountdown) {
   EXPECT_EQ(katherine().x(), 360);
   EXPECT_EQ(katherine().y(), 260);
   EXPECT_EQ(katherine().scratch(), 0x9F00);
-  EXPECT_EQ(katherine().defaultResult(), story::kKatherineStepDelay);
+  EXPECT_EQ(katherine().defaultResult(), 6);
   // Set to 1 + random(100), then counted down once at once by the appearance routine.
   EXPECT_GE(area(1), 0);
   EXPECT_LE(area(1), 100);
@@ -235,7 +235,7 @@ TEST_F(MarketTest, TalkingTwiceGivesTheIntroductionThenTheShortDialogue) {
 
 TEST_F(MarketTest, GivingTheLetterTakesItAndGivesTheAppleAndTheReplyOnce) {
   enter(2);
-  scene::giveItem(story::kLetterItem);
+  scene::giveItem(25);
   ASSERT_TRUE(has(25));
   act([this] { itemColumn(25)[kKatherineRow](150, 140, 25); });
   EXPECT_EQ(spoken(), "sz03s02.wav/2");
@@ -315,25 +315,6 @@ TEST_F(MarketTest, TheThreeSidesLeadOnAndTheFrontEdgesOnlyBlock) {
     EXPECT_EQ(edges[i]->solid != 0, i >= 3) << "edge " << i;
   }
   EXPECT_EQ(edges[5], nullptr);
-}
-
-// The layer pictures are painted to the rectangles the script shows them in.
-TEST(MarketData, TheManifestsPictureSizesAreTheLayerRectangles) {
-  const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  std::ifstream in(source / "assets/scenes/BEGIN.VOL/SZ03.SZN.txt");
-  ASSERT_TRUE(in);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::map<std::string, common::ScreenRect> rects = {
-      {"P03-F0-1.VGA", story::kSquareRect}, {"P03-F0-2.VGA", story::kGateRect},
-      {"P03-F1-0.VGA", story::kAwningRect}, {"P03-F1-D.VGA", story::kCounterRect},
-      {"P03-F1-L.VGA", story::kRackRect},
-  };
-  for (const auto& [name, r] : rects) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("picture " + name + " .* size=([0-9]+)x([0-9]+)"))) << name;
-    EXPECT_EQ(std::stoi(m[1]), r.width) << name;
-    EXPECT_EQ(std::stoi(m[2]), r.height) << name;
-  }
 }
 
 }  // namespace

@@ -136,22 +136,58 @@ class Compile {
     }
     switch (item.kind) {
       case ItemKind::kPalette:
-        return checkOptions(item, {"dither", "cycle", "from", "packing"}) && preparePalette(p);
+        return checkOptions(item, {"as", "dither", "cycle", "from", "packing"}) && preparePalette(p);
       case ItemKind::kPicture:
-        if (!checkOptions(item, {"size", "dither", "range", "packing"})) return false;
-        if (!option(item, "size", &text) || !parseSize(text, &p.width, &p.height))
-          return fail(item, "a picture needs size=WxH, the rectangle of the layer that shows it");
-        if (!loadSource(p) || !readRange(p)) return false;
-        if (p.image->width != p.width || p.image->height != p.height)
-          return fail(item, "the picture is " + std::to_string(p.image->width) + "x" +
-                                std::to_string(p.image->height) + " but its layer rectangle is " +
-                                std::to_string(p.width) + "x" + std::to_string(p.height));
-        if (!p.range && p.group < 0) return fail(item, "a colour picture needs a palette line before it");
-        return true;
+        return checkOptions(item, {"as", "at", "size", "frames", "dither", "range", "packing"}) && preparePicture(p);
       case ItemKind::kSprites:
-        return checkOptions(item, {"cell", "frames", "buffer", "range", "packing"}) && prepareSprites(p);
+        return checkOptions(item, {"as", "at", "cell", "frames", "buffer", "range", "packing"}) && checkPlace(item) &&
+               prepareSprites(p);
     }
     return false;
+  }
+
+  // at=X,Y: where the scripts show the picture (or the sprite set's cell).
+  bool checkPlace(const ManifestItem& item) {
+    std::string text;
+    if (!option(item, "at", &text)) return true;
+    const size_t comma = text.find(',');
+    try {
+      size_t used = 0;
+      if (comma != std::string::npos) {
+        std::stoi(text.substr(0, comma), &used);
+        if (used == comma && !text.substr(comma + 1).empty()) {
+          std::stoi(text.substr(comma + 1), &used);
+          if (used == text.size() - comma - 1) return true;
+        }
+      }
+    } catch (...) {
+    }
+    return fail(item, "at wants the place as X,Y");
+  }
+
+  // A picture of `frames` frames of the layer rectangle holds them one under another.
+  bool preparePicture(Pending& p) {
+    const ManifestItem& item = *p.item;
+    std::string text;
+    if (!option(item, "size", &text) || !parseSize(text, &p.width, &p.height))
+      return fail(item, "a picture needs size=WxH, the rectangle of the layer that shows it");
+    int frames = 1;
+    if (option(item, "frames", &text)) {
+      try {
+        frames = std::stoi(text);
+      } catch (...) {
+        frames = 0;
+      }
+      if (frames <= 0) return fail(item, "frames wants the number of frames, 1 or more");
+    }
+    if (!checkPlace(item) || !loadSource(p) || !readRange(p)) return false;
+    if (p.image->width != p.width || p.image->height != p.height * frames)
+      return fail(item, "the picture is " + std::to_string(p.image->width) + "x" + std::to_string(p.image->height) +
+                            " but its layer rectangle is " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                            (frames > 1 ? " with " + std::to_string(frames) + " frames under one another" : ""));
+    p.height *= frames;
+    if (!p.range && p.group < 0) return fail(item, "a colour picture needs a palette line before it");
+    return true;
   }
 
   bool preparePalette(Pending& p) {

@@ -15,11 +15,14 @@ import numpy as np
 from PIL import Image
 
 import figure
+import scene_manifest
 import opening_art as art
 from opening_art import hexrgb as C
 
 W, H = 320, 240
-PANEL = (44, 16, 236, 178)
+# The layer rectangles, by the names the manifest gives them.
+RECTS = scene_manifest.layer_rects(scene_manifest.scene_manifest("BEGIN.VOL", "SZ01.SZN"))
+PANEL = RECTS["panel"]
 
 
 def landscape():
@@ -291,10 +294,10 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     full = landscape().rgba()
     full[..., 3] = 255
-    save_rgba(os.path.join(out, "up.png"), piece(full, (0, 0, 320, 78)))
-    save_rgba(os.path.join(out, "left.png"), piece(full, (0, 78, 48, 115)))
-    save_rgba(os.path.join(out, "right.png"), piece(full, (272, 78, 48, 115)))
-    save_rgba(os.path.join(out, "down.png"), piece(full, (0, 193, 320, 47)))
+    save_rgba(os.path.join(out, "up.png"), piece(full, RECTS["sky"]))
+    save_rgba(os.path.join(out, "left.png"), piece(full, RECTS["birchesLeft"]))
+    save_rgba(os.path.join(out, "right.png"), piece(full, RECTS["birchesRight"]))
+    save_rgba(os.path.join(out, "down.png"), piece(full, RECTS["road"]))
     board = panel().rgba()
     board[..., 3] = 255
     save_rgba(os.path.join(out, "middle.png"), board)

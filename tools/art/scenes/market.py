@@ -15,15 +15,10 @@ import numpy as np
 from PIL import Image
 
 import market_svg
+import scene_manifest
 
-# Layer rectangles (x, y, width, height), as the scene's script declares them.
-RECTS = {
-    "square": (0, 0, 320, 240),
-    "gate": (132, 0, 56, 132),
-    "awning": (0, 112, 100, 128),
-    "counter": (0, 170, 96, 70),
-    "rack": (232, 148, 88, 92),
-}
+# Layer rectangles (x, y, width, height) by the names the manifest gives them.
+RECTS = scene_manifest.layer_rects(scene_manifest.scene_manifest("BEGIN.VOL", "SZ03.SZN"))
 
 
 def render(svg_path, png_path):

@@ -10,6 +10,7 @@ import sys
 import numpy as np
 
 import ending_kit as k
+import scene_manifest
 from ending_kit import fill, poly, stroke, vgrad, rgrad
 
 W, H = 320, 240
@@ -404,28 +405,29 @@ def compose(bg, *layers):
 
 
 def main(argv):
+    R = scene_manifest.layer_rects(scene_manifest.scene_manifest("RES04.VOL", "SZ29.SZN"))
     out = argv[1]
     os.makedirs(out, exist_ok=True)
     bg = background()
     boyars = boyars_layer()
     full = compose(bg, boyars, tsar_layer(0))
     k.save(os.path.join(out, "f0.png"), full)
-    k.save(os.path.join(out, "f1.png"), k.crop(full, 104, 112, 112, 40))
-    k.save(os.path.join(out, "f2.png"), k.crop(full, 0, 24, 24, 190))
-    k.save(os.path.join(out, "wr.png"), k.crop(full, 284, 24, 36, 196))
-    k.save(os.path.join(out, "throne.png"), k.crop(bg, 132, 36, 56, 84))
-    k.save(os.path.join(out, "tsar.png"), k.stack([k.crop(tsar_layer(p), 144, 50, 32, 60) for p in (0, 1)]))
-    k.save(os.path.join(out, "lampl.png"), k.stack([k.crop(background(lamps=(p, 0)), 120, 75, 8, 10) for p in range(5)]))
-    k.save(os.path.join(out, "lampr.png"), k.stack([k.crop(background(lamps=(0, p)), 196, 74, 8, 10) for p in range(5)]))
-    k.save(os.path.join(out, "boyars.png"), k.crop(boyars, 24, 74, 92, 60))
-    k.save(os.path.join(out, "door.png"), k.stack([k.crop(background(door_open=o), 296, 106, 12, 66) for o in (0, 1)]))
-    k.save(os.path.join(out, "deta.png"), k.stack([k.crop(compose(bg, boyars_layer(pose_a=p)), 44, 76, 16, 16) for p in (0, 1)]))
-    k.save(os.path.join(out, "detb.png"), k.stack([k.crop(compose(bg, boyars_layer(pose_b=p)), 76, 72, 16, 16) for p in (0, 1)]))
-    k.save(os.path.join(out, "detc.png"), k.stack([k.crop(background(lamp_c=p), 228, 40, 12, 18) for p in (0, 1)]))
-    k.save(os.path.join(out, "banl.png"), k.crop(full, 96, 20, 16, 40))
-    k.save(os.path.join(out, "banr.png"), k.crop(full, 208, 20, 16, 40))
-    k.save(os.path.join(out, "pill.png"), k.crop(full, 24, 0, 20, 120))
-    k.save(os.path.join(out, "pilr.png"), k.crop(full, 264, 0, 20, 110))
+    k.save(os.path.join(out, "f1.png"), k.crop(full, *R["floor"]))
+    k.save(os.path.join(out, "f2.png"), k.crop(full, *R["leftWall"]))
+    k.save(os.path.join(out, "wr.png"), k.crop(full, *R["rightWall"]))
+    k.save(os.path.join(out, "throne.png"), k.crop(bg, *R["throne"]))
+    k.save(os.path.join(out, "tsar.png"), k.stack([k.crop(tsar_layer(p), *R["tsar"]) for p in (0, 1)]))
+    k.save(os.path.join(out, "lampl.png"), k.stack([k.crop(background(lamps=(p, 0)), *R["lampLeft"]) for p in range(5)]))
+    k.save(os.path.join(out, "lampr.png"), k.stack([k.crop(background(lamps=(0, p)), *R["lampRight"]) for p in range(5)]))
+    k.save(os.path.join(out, "boyars.png"), k.crop(boyars, *R["boyars"]))
+    k.save(os.path.join(out, "door.png"), k.stack([k.crop(background(door_open=o), *R["door"]) for o in (0, 1)]))
+    k.save(os.path.join(out, "deta.png"), k.stack([k.crop(compose(bg, boyars_layer(pose_a=p)), *R["detailA"]) for p in (0, 1)]))
+    k.save(os.path.join(out, "detb.png"), k.stack([k.crop(compose(bg, boyars_layer(pose_b=p)), *R["detailB"]) for p in (0, 1)]))
+    k.save(os.path.join(out, "detc.png"), k.stack([k.crop(background(lamp_c=p), *R["detailC"]) for p in (0, 1)]))
+    k.save(os.path.join(out, "banl.png"), k.crop(full, *R["bannerLeft"]))
+    k.save(os.path.join(out, "banr.png"), k.crop(full, *R["bannerRight"]))
+    k.save(os.path.join(out, "pill.png"), k.crop(full, *R["pillarLeft"]))
+    k.save(os.path.join(out, "pilr.png"), k.crop(full, *R["pillarRight"]))
     # The guards: frame 0 standing, 1 and 2 the halberd's stamp.
     g = guard()
     for name, d in (("GR", "DR"), ("GL", "DL")):

@@ -12,6 +12,7 @@ import numpy as np
 
 import characters
 import ending_kit as k
+import scene_manifest
 from ending_kit import fill, poly, stroke, vgrad, rgrad
 
 W, H = 320, 240
@@ -170,13 +171,14 @@ def cell_with(fig_cell, fig, feet):
 
 
 def main(argv):
+    R = scene_manifest.layer_rects(scene_manifest.scene_manifest("RES05.VOL", "SZ32.SZN"))
     out = argv[1]
     os.makedirs(out, exist_ok=True)
     bg = background()
     k.save(os.path.join(out, "f0.png"), bg)
-    k.save(os.path.join(out, "f1.png"), k.crop(bg, 0, 168, 320, 72))
-    k.save(os.path.join(out, "pop.png"), k.crop(bg, 112, 0, 96, 44))
-    k.save(os.path.join(out, "two.png"), k.crop(bg, 0, 0, 40, 240))
+    k.save(os.path.join(out, "f1.png"), k.crop(bg, *R["floor"]))
+    k.save(os.path.join(out, "pop.png"), k.crop(bg, *R["canopy"]))
+    k.save(os.path.join(out, "two.png"), k.crop(bg, *R["columns"]))
     k.save(os.path.join(out, "bb.png"), k.stack([big_window(0), big_window(1)]))
     # The bells (seven swings) and the sparkles (five), kept for the feast.
     bells = []

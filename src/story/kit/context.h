@@ -1,12 +1,14 @@
 // What every scene script shares: the context of the running scene (copied at the
 // top of each start routine), its SceneArea words and the shared flags, speaking
-// in the current language, and the common steps of a scene's start.
+// in the current language, loading the scene file's items, and the first and last
+// steps of a scene's start.
 #pragma once
 #include <cstdint>
 
 #include "actors/actor.h"
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
+#include "story/scene_table.h"
 
 namespace story {
 
@@ -19,7 +21,8 @@ struct ScriptState {
   scene::SceneEngineTable* engine = nullptr;
   scene::ScriptServices* services = nullptr;
   scene::SaveRecord* save = nullptr;
-  uint8_t* area = nullptr;  // this scene's SceneArea in the story state
+  const SceneSpec* spec = nullptr;  // the scene's row of the scene table
+  uint8_t* area = nullptr;          // its SceneArea in the story state
   int32_t areaSize = 0;
   uint8_t* globalFlags = nullptr;
   actors::Actor* hero = nullptr;
@@ -27,16 +30,24 @@ struct ScriptState {
 };
 ScriptState& script();
 
-// Step 1 of a start: copies the context, finds this scene's SceneArea by its scene
-// file and remembers the previous scene's number.
+// Step 1 of a start: copies the context, finds this scene's SceneArea through its
+// row of the scene table and remembers the previous scene's number.
+void beginScene(scene::ScriptContext& context, SceneId id);
+// The same for a script that serves several rows (the placeholder): the row of
+// the scene file, or no SceneArea when there is none.
 void beginScene(scene::ScriptContext& context, const char* sceneFile);
-// Step 12: lowers the request flags, clears the scratch word, writes the number.
-void finishStart(int32_t sceneNumber);
+// Step 12: lowers the request flags, clears the scratch word, writes the scene's
+// number from its row.
+void finishStart();
 
-// SceneArea words (index in words); out-of-range indexes read 0 and write nothing.
+// Asks for the scene of a row of the scene table. Returns 1.
+int32_t requestScene(SceneId id);
+
+// SceneArea words by index. An index outside the scene's area is a fault of the
+// script: debug builds stop on it; release builds read 0 and write nothing.
 int32_t areaWord(int32_t i);
 void setAreaWord(int32_t i, int32_t value);
-// The shared flags (words of the GlobalFlags area).
+// The shared flags (words of the GlobalFlags area); the same rules.
 int32_t globalFlag(int32_t i);
 void setGlobalFlag(int32_t i, int32_t value);
 
@@ -46,25 +57,18 @@ uint8_t* actorSlot(int32_t n);
 bool english();
 // One page in the current language, with a sound name ("" for none).
 void say(const char* sound, common::PageLines english, common::PageLines russian);
-// Two to four pages, alternating speakers: {en1, ru1, en2, ru2, ...}.
+// Two or three pages, alternating speakers: {en1, ru1, en2, ru2, ...}.
 void say(const char* sound, common::PageLines en1, common::PageLines ru1, common::PageLines en2,
          common::PageLines ru2);
 void say(const char* sound, common::PageLines en1, common::PageLines ru1, common::PageLines en2,
          common::PageLines ru2, common::PageLines en3, common::PageLines ru3);
 
-// Fills the actor list with layer actors (step 8); the count is set to n.
-void setLayers(actors::Actor* const* layers, int32_t n);
-
-// Installs the hotspot rows (hero first) and the usual columns: look, talk, hand,
-// and one shared column for all 26 items. Null columns stay empty.
-void installHotspots(actors::Actor* const* rows, scene::VerbColumn look, scene::VerbColumn talk,
-                     scene::VerbColumn hand, scene::ItemColumn items);
-
 // Sets and stores the palette and redraws the whole screen (step 11).
 void showPalette(const uint8_t* palette);
 
-// A loaded item of the open scene file, remembered so that freeLoaded() frees them
-// all in the order they were loaded (the usual leave routine).
+// An item of the open scene file, remembered so that freeLoaded() frees them all
+// in the order they were loaded (the usual leave routine). Null when the scene file
+// lacks it (the resource error has been shown).
 uint8_t* load(const char* name);
 void freeLoaded();
 

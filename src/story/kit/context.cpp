@@ -1,12 +1,10 @@
-#include "story/script_kit.h"
+#include "story/kit/context.h"
 
-#include <cstring>
+#include <cassert>
 #include <vector>
 
-#include "actors/layer_list.h"
 #include "actors/scene_picture.h"
 #include "common/le.h"
-#include "gfx/draw.h"
 #include "resources/item_block.h"
 #include "resources/resource_manager.h"
 #include "screens/entry_points.h"
@@ -15,70 +13,80 @@
 
 namespace story {
 namespace {
+
 std::vector<uint8_t*> g_loaded;
+
+bool wordInRange(const uint8_t* block, int32_t blockSize, int32_t i) {
+  return block && i >= 0 && i < blockSize / 4;
 }
 
-const SceneAreaRow* sceneAreaRow(const char* sceneFile) {
-  for (const SceneAreaRow& row : kSceneAreas)
-    if (sceneFile && std::strcmp(row.sceneFile, sceneFile) == 0) return &row;
-  return nullptr;
-}
+}  // namespace
 
 ScriptState& script() {
   static ScriptState state;
   return state;
 }
 
-void beginScene(scene::ScriptContext& context, const char* sceneFile) {
+namespace {
+
+void copyContext(scene::ScriptContext& context, const SceneSpec* spec) {
   ScriptState& s = script();
   s.context = context;
   s.control = context.control;
   s.engine = context.engine;
   s.services = context.services;
   s.save = context.saveRecord;
+  s.spec = spec;
   s.globalFlags = s.save ? s.save->globalFlags : nullptr;
   s.hero = s.engine ? s.engine->hero : nullptr;
   s.previousScene = s.control ? s.control->sceneNumber : 0;
   s.area = nullptr;
   s.areaSize = 0;
   screens::ScreenStack* stack = screens::stack();
-  const SceneAreaRow* row = sceneAreaRow(sceneFile);
-  if (stack && row) {
-    s.area = stack->storyState() + row->offset;
-    s.areaSize = row->size;
+  if (stack && spec) {
+    s.area = stack->storyState() + spec->areaOffset;
+    s.areaSize = spec->areaSize;
   }
 }
 
-void finishStart(int32_t sceneNumber) {
-  scene::SceneControl* c = script().control;
-  if (!c) return;
-  c->requestFlags[0] = c->requestFlags[1] = 0;
-  c->scratch = 0;
-  c->sceneNumber = sceneNumber;
+}  // namespace
+
+void beginScene(scene::ScriptContext& context, SceneId id) { copyContext(context, &kSceneSpecs[id]); }
+
+void beginScene(scene::ScriptContext& context, const char* sceneFile) { copyContext(context, sceneSpec(sceneFile)); }
+
+void finishStart() {
+  const ScriptState& s = script();
+  if (!s.control) return;
+  s.control->requestFlags[0] = s.control->requestFlags[1] = 0;
+  s.control->scratch = 0;
+  s.control->sceneNumber = s.spec ? s.spec->number : 0;
 }
+
+int32_t requestScene(SceneId id) { return scene::requestScene(kSceneSpecs[id].volume, kSceneSpecs[id].sceneFile); }
 
 int32_t areaWord(int32_t i) {
   const ScriptState& s = script();
-  if (!s.area || i < 0 || (i + 1) * 4 > s.areaSize) return 0;
-  return common::readLe32s(s.area + i * 4);
+  assert(wordInRange(s.area, s.areaSize, i) && "a SceneArea word outside the scene's area");
+  return wordInRange(s.area, s.areaSize, i) ? common::readLe32s(s.area + i * 4) : 0;
 }
 
 void setAreaWord(int32_t i, int32_t value) {
   const ScriptState& s = script();
-  if (!s.area || i < 0 || (i + 1) * 4 > s.areaSize) return;
-  common::writeLe32(s.area + i * 4, uint32_t(value));
+  assert(wordInRange(s.area, s.areaSize, i) && "a SceneArea word outside the scene's area");
+  if (wordInRange(s.area, s.areaSize, i)) common::writeLe32(s.area + i * 4, uint32_t(value));
 }
 
 int32_t globalFlag(int32_t i) {
   const ScriptState& s = script();
-  if (!s.globalFlags || i < 0 || (i + 1) * 4 > scene::kGlobalFlagsSize) return 0;
-  return common::readLe32s(s.globalFlags + i * 4);
+  assert(wordInRange(s.globalFlags, scene::kGlobalFlagsSize, i) && "a shared flag outside the flags");
+  return wordInRange(s.globalFlags, scene::kGlobalFlagsSize, i) ? common::readLe32s(s.globalFlags + i * 4) : 0;
 }
 
 void setGlobalFlag(int32_t i, int32_t value) {
   const ScriptState& s = script();
-  if (!s.globalFlags || i < 0 || (i + 1) * 4 > scene::kGlobalFlagsSize) return;
-  common::writeLe32(s.globalFlags + i * 4, uint32_t(value));
+  assert(wordInRange(s.globalFlags, scene::kGlobalFlagsSize, i) && "a shared flag outside the flags");
+  if (wordInRange(s.globalFlags, scene::kGlobalFlagsSize, i)) common::writeLe32(s.globalFlags + i * 4, uint32_t(value));
 }
 
 uint8_t* actorSlot(int32_t n) {
@@ -105,30 +113,11 @@ void say(const char* sound, common::PageLines en1, common::PageLines ru1, common
   else screens::ShowText(sound, ru1, ru2, ru3);
 }
 
-void setLayers(actors::Actor* const* layers, int32_t n) {
-  actors::LayerList& list = actors::layerList();
-  if (n < 0) n = 0;
-  if (n > actors::kMaxLayers) n = actors::kMaxLayers;
-  for (int i = 0; i < actors::kMaxLayers; ++i) list.entries[i] = i < n ? layers[i] : nullptr;
-  list.setCount(n);
-}
-
-void installHotspots(actors::Actor* const* rows, scene::VerbColumn look, scene::VerbColumn talk,
-                     scene::VerbColumn hand, scene::ItemColumn items) {
-  scene::clearHotspotColumns();
-  scene::ScriptServices& services = scene::scriptServices();
-  services.look = look;
-  services.talk = talk;
-  services.hand = hand;
-  for (scene::ItemColumn& c : services.items) c = items;
-  scene::sceneEngineTable().hotspots = rows;
-}
-
 void showPalette(const uint8_t* palette) {
   scene::SceneEngineTable& engine = scene::sceneEngineTable();
   if (engine.setPalette) engine.setPalette(palette);
   engine.currentPalette = palette;
-  actors::redrawSceneRect(0, 0, 319, 239);
+  if (engine.redraw) engine.redraw(0, 0, 319, 239);
 }
 
 uint8_t* load(const char* name) {

@@ -1,0 +1,129 @@
+#include "story/kit/scene.h"
+
+#include "actors/hero.h"
+#include "actors/layer_list.h"
+#include "actors/walk_graph.h"
+#include "story/kit/context.h"
+#include "story/kit/items.h"
+
+namespace story::kit {
+namespace {
+
+const Scene* g_scene = nullptr;
+const uint8_t* g_palette = nullptr;
+
+int32_t doNothingAt(int32_t) { return 0; }
+
+int32_t leave() {
+  const Scene* s = g_scene;
+  g_scene = nullptr;
+  if (s && s->leaving) s->leaving();
+  detail::forgetHotspots();
+  detail::forgetCharacters();
+  detail::forgetLayers();
+  detail::forgetAreas();
+  detail::setUpTimers({}, nullptr);
+  freeLoaded();
+  g_palette = nullptr;
+  return 0;
+}
+
+scene::GameScene* sceneObject(const Scene& s) {
+  const scene::SceneRow* row = scene::findScene(kSceneSpecs[s.id].volume, kSceneSpecs[s.id].sceneFile);
+  return row ? dynamic_cast<scene::GameScene*>(row->scene) : nullptr;
+}
+
+// The hero's one area when he walks by path search: no gates, so the search only
+// adds its start and goal.
+actors::NodeList g_heroNodes;
+actors::NodeList* const g_heroGraphAreas[] = {&g_heroNodes, nullptr};
+actors::WalkGraph g_heroGraph{g_heroGraphAreas};
+
+void setUpHeroControl(const Scene& s) {
+  if (s.heroAreas.empty()) return;
+  actors::heroControl().barriers = detail::buildAreas(s.heroAreas);
+  g_heroNodes = actors::NodeList{};
+  actors::heroControl().walkGraph = s.heroPathSearch ? &g_heroGraph : nullptr;
+}
+
+void placeHeroOnEntry(const Scene& s) {
+  if (const Entry* e = entryFor(s.entries, script().previousScene)) placeHero(e->x, e->y, e->facing, e->area);
+}
+
+// The hero's area as his state holds it (a restored one may hold anything).
+int32_t heroArea(const Scene& s) {
+  const int32_t area = script().hero ? script().hero->view().area() : 0;
+  return area >= 0 && size_t(area) < s.heroAreas.size() ? area : 0;
+}
+
+}  // namespace
+
+const Entry* entryFor(std::span<const Entry> entries, int32_t previous) {
+  for (const Entry& e : entries)
+    if (e.from != kAnywhere && kSceneSpecs[e.from].number == previous) return &e;
+  for (const Entry& e : entries)
+    if (e.from == kAnywhere) return &e;
+  return nullptr;
+}
+
+void placeHero(int32_t x, int32_t y, int32_t facing, int32_t area) {
+  actors::Actor* hero = script().hero;
+  if (!hero || !hero->state) return;
+  const actors::ActorStateView v = hero->view();
+  v.setX(x);
+  v.setY(y);
+  v.setSpriteSet(facing);
+  v.setFrame(0);
+  v.setStep(0);
+  v.setArea(area);
+  v.setFlags(actors::kFlagPoseNormal | actors::kFlagDepthSorted | actors::kFlagStanding | uint32_t(facing & 7));
+  v.setDefaultResult(2);
+}
+
+void start(scene::ScriptContext& context, const Scene& s) {
+  beginScene(context, s.id);
+  g_scene = &s;
+  clearLoadRecords();
+  detail::setHeroBehind(s.heroBehind);
+  g_palette = s.palette ? loadPalette(*s.palette) : nullptr;
+  detail::loadLayers(s.layers);
+  detail::loadCharacters(s.characters);
+  detail::setUpTimers(s.idles, s.appearance);
+  context.control->leaveRoutine = leave;
+  context.engine->routines = s.routines.empty() ? nullptr : s.routines.data();
+  context.engine->routineCount = int32_t(s.routines.size());
+  if (s.answer)
+    if (scene::GameScene* object = sceneObject(s)) object->setAnswerRoutine(s.answer);
+  if (s.loaded) s.loaded();
+  detail::installHotspots(s.hotspots, s.answers);
+  if (s.noLayersShown) showLayers({});
+  else if (!s.shownLayers.empty()) showLayers(s.shownLayers);
+  else detail::installAllLayers();
+  setUpHeroControl(s);
+  if (!context.restored) {
+    placeHeroOnEntry(s);
+    detail::placeCharacters();
+    if (s.freshEntry) s.freshEntry();
+    detail::startCountdown();
+  }
+  actors::Actor* hero = script().hero;
+  if (hero && hero->state && !s.heroAreas.empty()) {
+    if (s.heroBehind != kHidden) actors::setHeroArea(heroArea(s), s.heroBehind);
+    if (context.engine->defineScreen) context.engine->defineScreen(hero);
+  }
+  detail::showCharacters();
+  showPalette(g_palette);
+  finishStart();
+  for (int i = 0; i < 5; ++i) (s.init[size_t(i)] ? s.init[size_t(i)] : doNothingAt)(i);
+  detail::startTimers();
+  if (s.started) s.started();
+}
+
+const uint8_t* scenePalette() { return g_palette; }
+
+bool textOpen() {
+  const scene::GameScene* object = g_scene ? sceneObject(*g_scene) : nullptr;
+  return object && object->textRequested();
+}
+
+}  // namespace story::kit

@@ -1,0 +1,23 @@
+// The scene kit: everything a scene file needs, so that it holds only its tables
+// and its own routines. docs/scene-scripts.md tells how to write a scene with it.
+#pragma once
+#include "actors/commands.h"
+#include "actors/layer_list.h"
+#include "actors/output.h"
+#include "actors/scene_picture.h"
+#include "screens/entry_points.h"
+#include "screens/random.h"
+#include "story/defaults.h"
+#include "story/kit/characters.h"
+#include "story/kit/commands.h"
+#include "story/kit/context.h"
+#include "story/kit/hotspots.h"
+#include "story/kit/items.h"
+#include "story/kit/layers.h"
+#include "story/kit/layout.h"
+#include "story/kit/scene.h"
+#include "story/kit/speech.h"
+#include "story/kit/text_page.h"
+#include "story/kit/timers.h"
+#include "story/kit/walk_areas.h"
+#include "story/scene_table.h"
