@@ -93,6 +93,32 @@ constexpr CodePageText<N> cp866(const char (&utf8)[N]) {
   return codepage_detail::convert(utf8, codepage_detail::to866);
 }
 
+// UTF-8 of code page 866 bytes (the letters, Ё, ё and №; other bytes above 127
+// become '?'), for texts the game shows that go out to a terminal or a file.
+inline std::string utf8From866(std::string_view cp866) {
+  std::string out;
+  for (const char ch : cp866) {
+    const uint8_t b = uint8_t(ch);
+    uint32_t cp = b < 0x80 ? b : '?';
+    if (b >= 0x80 && b <= 0xAF) cp = 0x410 + (b - 0x80);
+    else if (b >= 0xE0 && b <= 0xEF) cp = 0x440 + (b - 0xE0);
+    else if (b == 0xF0) cp = 0x401;
+    else if (b == 0xF1) cp = 0x451;
+    else if (b == 0xFC) cp = 0x2116;
+    if (cp < 0x80) {
+      out.push_back(char(cp));
+    } else if (cp < 0x800) {
+      out.push_back(char(0xC0 | (cp >> 6)));
+      out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(char(0xE0 | (cp >> 12)));
+      out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
 // The same at run time, for texts put together while the game runs; a character
 // the code page lacks becomes '?'.
 inline std::string cp866(std::string_view utf8) {

@@ -63,7 +63,7 @@ void HeadlessPlatform::messageBox(const std::string& text, const std::string& ca
 
 bool HeadlessPlatform::scriptFinished() const {
   if (options_.tickLimit >= 0) return tick_ >= options_.tickLimit;
-  return next_ >= script_.size();
+  return next_ >= script_.size() && !held_;
 }
 
 void HeadlessPlatform::queueScriptEvent(const ScriptEvent& ev) {
@@ -107,6 +107,12 @@ void HeadlessPlatform::queueScriptEvent(const ScriptEvent& ev) {
       break;
     case ScriptVerb::Quit:
       postMessage({kMsgClose, 0, 0, {}});
+      break;
+    case ScriptVerb::Act:
+      postMessage({kMsgRunnerAct, uint32_t(ev.x), ev.y, {}, ev.line});
+      break;
+    case ScriptVerb::Give:
+      postMessage({kMsgRunnerGive, uint32_t(ev.x), ev.y, {}, ev.line});
       break;
   }
 }

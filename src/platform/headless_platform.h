@@ -39,6 +39,8 @@ class HeadlessPlatform : public Platform {
 
   // For tests and the runner.
   void moveWindow(int x, int y);  // as if the player dragged the window
+  // While held, the run goes on past the script's end (a runner verb still at work).
+  void holdOpen(bool hold) { held_ = hold; }
   int64_t ticksDelivered() const { return tick_; }
   const std::vector<uint8_t>& desktopPixels() const { return pixels_; }
   int pitch() const { return pitch_; }
@@ -67,6 +69,7 @@ class HeadlessPlatform : public Platform {
   bool windowOpen_ = false;
   bool pointerVisible_ = true;
   bool locked_ = false;
+  bool held_ = false;
   int locks_ = 0;
   std::string lastBox_;
 };

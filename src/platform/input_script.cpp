@@ -136,6 +136,30 @@ bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
     ev.x = int(offset);
     return true;
   }
+  if (verb == "act") {
+    ev.verb = ScriptVerb::Act;
+    const std::string_view name = nextWord(rest);
+    ev.x = name == "look" ? kActLook : name == "talk" ? kActTalk : name == "hand" ? kActHand : 0;
+    int64_t row = 0;
+    if (ev.x == 0 || !parseInt(nextWord(rest), row) || !rest.empty() || row < 0 || row > 255) {
+      what = "act takes look, talk or hand and a hotspot row 0..255";
+      return false;
+    }
+    ev.y = int(row);
+    return true;
+  }
+  if (verb == "give") {
+    ev.verb = ScriptVerb::Give;
+    int64_t item = 0, row = 0;
+    if (!parseInt(nextWord(rest), item) || !parseInt(nextWord(rest), row) || !rest.empty() || item < 1 ||
+        item > 26 || row < 0 || row > 255) {
+      what = "give takes an item 1..26 and a hotspot row 0..255";
+      return false;
+    }
+    ev.x = int(item);
+    ev.y = int(row);
+    return true;
+  }
   if (verb == "state" || verb == "quit") {
     ev.verb = verb == "state" ? ScriptVerb::State : ScriptVerb::Quit;
     if (!rest.empty()) {

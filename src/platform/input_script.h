@@ -2,7 +2,8 @@
 //   TICK VERB ARGS
 // ticks counted from the start and never decreasing, '#' starting a comment.
 // Verbs: move X Y, click X Y, rclick X Y, key NAME, text STRING, focus off|on,
-// shot FILE, word OFFSET, state, quit. See docs/input-script.md.
+// shot FILE, word OFFSET, state, quit, act look|talk|hand ROW, give ITEM ROW.
+// See docs/input-script.md.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,12 +12,15 @@
 
 namespace platform {
 
-enum class ScriptVerb { Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit };
+enum class ScriptVerb { Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit, Act, Give };
+
+// The verbs of `act`, numbered as the pointer's modes are.
+constexpr int kActHand = 2, kActTalk = 3, kActLook = 4;
 
 struct ScriptEvent {
   int64_t tick = 0;
   ScriptVerb verb = ScriptVerb::Move;
-  int x = 0, y = 0;          // move, click, rclick; word: the offset in x
+  int x = 0, y = 0;          // move, click, rclick; word: the offset in x; act: verb, row; give: item, row
   uint32_t virtualKey = 0;   // key
   int character = -1;        // key: the character it types, or -1
   std::string text;          // text (code page 1251), shot (file name)

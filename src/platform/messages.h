@@ -29,6 +29,8 @@ constexpr uint32_t kMsgRButtonUp = 0x0205;
 constexpr uint32_t kMsgRunnerShot = 0x8001;   // text: file name
 constexpr uint32_t kMsgRunnerState = 0x8002;  // print the state line
 constexpr uint32_t kMsgRunnerWord = 0x8003;   // wparam: story-state byte offset
+constexpr uint32_t kMsgRunnerAct = 0x8004;    // wparam: the verb's pointer mode, lparam: hotspot row
+constexpr uint32_t kMsgRunnerGive = 0x8005;   // wparam: item, lparam: hotspot row
 
 // Button state flag carried in wparam of button messages.
 constexpr uint32_t kButtonLeft = 0x0001;
@@ -72,6 +74,7 @@ struct Message {
   uint32_t wparam = 0;
   int32_t lparam = 0;
   std::string text;  // runner requests only
+  int line = 0;      // runner requests: the script line that made them
 };
 
 }  // namespace platform

@@ -298,6 +298,15 @@ void GameScene::requestText(const char* sound, common::PageLines p1, common::Pag
   textRequested_ = 1;
 }
 
+common::PageLines GameScene::shownPage() const {
+  if (!textRequested_) return nullptr;
+  int requested = 0;
+  while (requested < int(pages_.size()) && pages_[size_t(requested)]) ++requested;
+  const int left = textCreated_ && textBox_ ? textBox_->pageCount() : requested;
+  const int shown = requested - left;
+  return shown >= 0 && shown < requested ? pages_[size_t(shown)] : nullptr;
+}
+
 void GameScene::closeText() {
   sound_.clear();
   hasSound_ = false;

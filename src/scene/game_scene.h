@@ -70,10 +70,19 @@ class GameScene : public screens::GameSceneBase {
   void requestText(const char* sound, common::PageLines p1, common::PageLines p2, common::PageLines p3,
                    common::PageLines p4, common::PageLines p5) override;
   bool textRequested() const override { return textRequested_ != 0; }
+  // The page of the text request that the box shows now (the first while the box
+  // is still to come), or null; and the request's sound name. For the runner's
+  // state line and the tests.
+  common::PageLines shownPage() const;
+  const std::string& requestedSound() const { return sound_; }
 
   // The choice menu's answer; the next update passes it to the answer routine.
   void deliverAnswer(int32_t index) { pendingAnswer_ = index; }
   void setAnswerRoutine(AnswerRoutine answer) { answer_ = answer; }
+
+  // Drops every timed routine of the scene (tests that click its rows without its
+  // own events speaking in between).
+  void dropTimers() { clearTimers(); }
 
   // The index of the topmost actor with an opaque pixel at (x, y), or -1.
   static int32_t hitTest(int x, int y);

@@ -59,6 +59,7 @@ void WindowProc::handle(const platform::Message& m) {
       if (m.wparam == 1 && focus_) {
         ++ticks_;
         objects_.stack.tick();
+        verbs_.afterTick();
       }
       return;
     case kMsgRunnerShot:
@@ -66,6 +67,12 @@ void WindowProc::handle(const platform::Message& m) {
       return;
     case kMsgRunnerWord:
       printWord(m.wparam);
+      return;
+    case kMsgRunnerAct:
+      verbs_.startAct(int32_t(m.wparam), m.lparam, m.line);
+      return;
+    case kMsgRunnerGive:
+      verbs_.startGive(int32_t(m.wparam), m.lparam, m.line);
       return;
     case kMsgRunnerState:
       (g_statePrinter ? g_statePrinter : printBasicState)(stdout, ticks_);

@@ -7,13 +7,15 @@
 
 #include "platform/platform.h"
 #include "shell/game_objects.h"
+#include "shell/runner_verbs.h"
 #include "shell/screenshot.h"
 
 namespace shell {
 
 class WindowProc {
  public:
-  WindowProc(platform::Platform& platform, GameObjects& objects) : platform_(platform), objects_(objects) {}
+  WindowProc(platform::Platform& platform, GameObjects& objects)
+      : platform_(platform), objects_(objects), verbs_(platform, objects) {}
 
   // Handles one message; routes it to the stack where it belongs there.
   void handle(const platform::Message& m);
@@ -37,6 +39,7 @@ class WindowProc {
   bool pointerHiddenByFocus_ = false;  // the pointer was shown when the focus left
   int64_t ticks_ = 0;
   ScreenshotCounter shots_;
+  RunnerVerbs verbs_;
 };
 
 }  // namespace shell

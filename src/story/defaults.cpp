@@ -240,6 +240,29 @@ int32_t rebuff() { return sayFromPool(kRebuffEn, kRebuffRu, kRebuffCount, nullpt
 int32_t wrongKey() { return sayFromPool(kKeyEn, kKeyRu, kWrongKeyCount, nullptr); }
 int32_t wrongKeyItem(int32_t, int32_t, int32_t) { return wrongKey(); }
 
+int poolSize(Pool pool) {
+  switch (pool) {
+    case Pool::kCant: return 4;
+    case Pool::kOk: return 5;
+    case Pool::kThreat: return kThreatCount;
+    case Pool::kRebuff: return kRebuffCount;
+    case Pool::kWrongKey: return kWrongKeyCount;
+  }
+  return 0;
+}
+
+common::PageLines poolPage(Pool pool, int i, bool english) {
+  if (i < 0 || i >= poolSize(pool)) return nullptr;
+  switch (pool) {
+    case Pool::kCant: return english ? kCantEn[i] : kCantRu[i];
+    case Pool::kOk: return english ? kOkEn[i] : kOkRu[i];
+    case Pool::kThreat: return english ? kThreatEn[i] : kThreatRu[i];
+    case Pool::kRebuff: return english ? kRebuffEn[i] : kRebuffRu[i];
+    case Pool::kWrongKey: return english ? kKeyEn[i] : kKeyRu[i];
+  }
+  return nullptr;
+}
+
 int32_t catRhyme() {
   screens::ShowText(english() ? kCatEn : kCatRu);
   return 0;

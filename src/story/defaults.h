@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/types.h"
+
 namespace story {
 
 int32_t doNothing();
@@ -32,6 +34,11 @@ ClickPoint lastRefusedPoint();
 constexpr int kThreatCount = 17;
 constexpr int kRebuffCount = 15;
 constexpr int kWrongKeyCount = 19;
+
+// The pools' pages, for the tests that tell a default answer from a scene's own.
+enum class Pool { kCant, kOk, kThreat, kRebuff, kWrongKey };
+int poolSize(Pool pool);
+common::PageLines poolPage(Pool pool, int i, bool english);
 
 // Puts the story back to its beginning after a fatal end: every copy of every item
 // is taken, the spare save area and the shared flags are cleared, the story state

@@ -1,11 +1,14 @@
 #include "story/state_print.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "actors/hero.h"
+#include "common/codepage.h"
 #include "common/le.h"
 #include "scene/control_panel.h"
+#include "scene/game_scene.h"
 #include "scene/inventory_window.h"
 #include "scene/pointer_cursor.h"
 #include "scene/scene_switch.h"
@@ -22,6 +25,30 @@ int openFileCount() {
   int n = 0;
   for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++n;
   return ec || n == 0 ? -1 : n - 1;  // the listing itself holds one
+}
+
+// A JSON string of a line of code page 866.
+std::string jsonString(const char* cp866) {
+  std::string out = "\"";
+  for (const char c : common::utf8From866(cp866 ? cp866 : "")) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (uint8_t(c) < 0x20) continue;
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The lines of the page the scene's text box shows now, or null.
+void printPage(std::FILE* out, screens::ScreenObject* bottom) {
+  auto* scene = dynamic_cast<scene::GameScene*>(bottom);
+  const common::PageLines page = scene ? scene->shownPage() : nullptr;
+  if (!page) {
+    std::fprintf(out, ",\"text\":null");
+    return;
+  }
+  std::fprintf(out, ",\"text\":[");
+  for (int i = 0; page[i]; ++i) std::fprintf(out, "%s%s", i ? "," : "", jsonString(page[i]).c_str());
+  std::fprintf(out, "]");
 }
 
 }  // namespace
@@ -51,6 +78,7 @@ void printState(std::FILE* out, int64_t tick) {
                hero->state ? int(s.y()) : 0, hero->state ? int(s.area()) : 0, hero->state ? int(s.facing()) : 0);
   const scene::SaveRecord& record = scene::saveRecord();
   std::fprintf(out, ",\"openFiles\":%d", openFileCount());
+  printPage(out, bottom);
   std::fprintf(out, ",\"flags\":[%d,%d,%d,%d]}\n", common::readLe32s(record.globalFlags),
                common::readLe32s(record.globalFlags + 4), common::readLe32s(record.globalFlags + 8),
                common::readLe32s(record.globalFlags + 12));

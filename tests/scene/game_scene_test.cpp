@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "scene/scene_switch.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "screens/entry_points.h"
 
 using namespace scene;

@@ -1,4 +1,4 @@
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "support/sheet_file.h"
 
 using namespace scene;

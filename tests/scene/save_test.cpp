@@ -4,7 +4,7 @@
 #include <random>
 
 #include "scene/scene_switch.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 using namespace scene;
 using namespace scenetest;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gfx/font.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 using namespace scene;
 using namespace scenetest;

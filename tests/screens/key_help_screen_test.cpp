@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../scene/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "gfx/font.h"
 
 using namespace scenetest;

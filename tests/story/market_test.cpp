@@ -19,7 +19,7 @@
 #include "actors/hero.h"
 #include "common/instance.h"
 #include "resources/resource_manager.h"
-#include "scene/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "story/hero_setup.h"
 #include "story/scenes.h"
 #include "support/replay.h"

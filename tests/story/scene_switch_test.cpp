@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_fixture.h"
+#include "support/scene_fixture.h"
 #include "scene/scene_switch.h"
 #include "screens/entry_points.h"
 #include "story/scene_registry.h"
