@@ -16,6 +16,7 @@
 
 #include "story/scene_registry.h"
 #include "support/replay.h"
+#include "support/runner_lines.h"
 
 namespace {
 
@@ -74,25 +75,6 @@ uint32_t envSeed() {
 
 }  // namespace
 
-// The tick of the last state line, or -1.
-long long lastStateTick(const testsupport::ReplayResult& r, std::string* line) {
-  long long tick = -1;
-  for (const std::string& l : r.lines)
-    if (l.rfind("{\"tick\"", 0) == 0) {
-      tick = std::atoll(testsupport::jsonField(l, "tick").c_str());
-      *line = l;
-    }
-  return tick;
-}
-
-// The open-file count of the first state line (the files the process had from
-// its parent, once the first scene was loaded).
-std::string firstOpenFiles(const testsupport::ReplayResult& r) {
-  for (const std::string& l : r.lines)
-    if (l.rfind("{\"tick\"", 0) == 0) return testsupport::jsonField(l, "openFiles");
-  return "";
-}
-
 TEST(Monkey, RandomPlayInEveryScene) {
   const uint32_t seed = envSeed();
   const char* only = std::getenv("KALIVERA_MONKEY_SCENE");
@@ -121,13 +103,13 @@ TEST(Monkey, RandomPlayInEveryScene) {
         EXPECT_EQ(l.find("Sanitizer"), std::string::npos) << l;
         EXPECT_EQ(l.find("runtime error"), std::string::npos) << l;
       }
-      std::string last;
-      const long long reached = lastStateTick(r, &last);
-      if (reached < 0) continue;  // quit before the first state line
-      EXPECT_EQ(testsupport::jsonField(last, "gameScene"), "1") << "run seed " << runSeed << ": " << last;
+      const testsupport::RunnerLines out(r.lines);
+      if (out.states().empty()) continue;  // quit before the first state line
+      const nlohmann::json& last = out.last();
+      EXPECT_EQ(last["gameScene"], 1) << "run seed " << runSeed << ": " << last;
       // No archive or save file left open: as many open files as the first state line saw.
-      EXPECT_EQ(testsupport::jsonField(last, "openFiles"), firstOpenFiles(r)) << last;
-      played += reached + 1;
+      EXPECT_EQ(last["openFiles"], out.states().front().second["openFiles"]) << last;
+      played += out.states().back().first + 1;
     }
     EXPECT_GE(played, ticksPerScene);
     total += played;

@@ -127,10 +127,14 @@ TEST_F(ContentTest, TheHeroArrivesWhereTheSceneSaysForEachNeighbour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(story::kSceneSpecs[c.scene].sceneFile) + " from " + std::to_string(c.from));
     hero().setX(77);
+    hero().setFrame(3);
     enter(c.scene, c.from);
     EXPECT_EQ(hero().x(), c.x);
     EXPECT_EQ(hero().y(), c.y);
     EXPECT_EQ(hero().facing(), c.facing);
+    EXPECT_EQ(hero().spriteSet(), c.facing) << "he shows the set of the way he faces";
+    EXPECT_EQ(hero().frame(), 0) << "standing";
+    EXPECT_EQ(hero().area(), 0);
     EXPECT_EQ(scene::sceneControl().sceneNumber, story::kSceneSpecs[c.scene].number);
     leave();
   }

@@ -12,9 +12,14 @@
 
 #include "story/sz29_names.h"
 #include "support/replay.h"
+#include "support/runner_lines.h"
+#include "support/screenshot.h"
+#include "support/script.h"
 
-using testsupport::jsonField;
+using testsupport::RunnerLines;
 using testsupport::runReplay;
+using testsupport::Screenshot;
+using testsupport::Script;
 
 namespace {
 
@@ -91,19 +96,6 @@ constexpr int kCameFromWord = 7716;   // the punishment yard's word 0
 constexpr int kCeremonyWord = 7728;   // the wedding's word 0
 constexpr int kWaitMode = 5;
 
-// An input script as events by tick; a tick's events keep the order they were added.
-struct Script {
-  std::map<int, std::vector<std::string>> events;
-  void add(int tick, const std::string& event) { events[tick].push_back(event); }
-  std::string text(int before = 1 << 30) const {
-    std::string s;
-    for (const auto& [tick, list] : events)
-      if (tick < before)
-        for (const std::string& e : list) s += std::to_string(tick) + " " + e + "\n";
-    return s;
-  }
-};
-
 struct Snapshot {
   std::string scene;
   int pointer = -1;
@@ -113,17 +105,12 @@ struct Snapshot {
 // What each tick's `state` and `word` lines said.
 std::map<int, Snapshot> parse(const std::vector<std::string>& lines) {
   std::map<int, Snapshot> out;
-  for (const std::string& line : lines) {
-    const std::string tick = jsonField(line, "tick");
-    if (tick.empty()) continue;
-    Snapshot& s = out[std::stoi(tick)];
-    if (const std::string scene = jsonField(line, "scene"); !scene.empty()) {
-      s.scene = scene.substr(1, scene.size() - 2);
-      s.pointer = std::stoi(jsonField(line, "pointerMode"));
-    } else if (const std::string offset = jsonField(line, "offset"); !offset.empty()) {
-      s.words[std::stoi(offset)] = std::stoi(jsonField(line, "value"));
-    }
+  const RunnerLines read(lines);
+  for (const auto& [tick, state] : read.states()) {
+    out[tick].scene = state["scene"];
+    out[tick].pointer = state["pointerMode"];
   }
+  for (const auto& [key, value] : read.words()) out[key.first].words[key.second] = value;
   return out;
 }
 
@@ -306,11 +293,7 @@ TEST(EndingReplay, AGameSavedAfterTheQuestionRestoresTheHallWithoutTheList) {
   const int t = timing.listOpen - 3;
   Script save;
   save.events = waitForTheQuestion(t).events;
-  save.add(t, "key F4");  // a slot, a name, save
-  save.add(t + 5, "key Enter");
-  save.add(t + 10, "text x");
-  save.add(t + 15, "key Enter");
-  save.add(t + 20, "key Enter");
+  testsupport::saveGame(save, t);
   save.add(t + 40, "state");  // the list is open now
   const auto first = runReplay(dir, save.text(), hallOptions(c.seed));
   ASSERT_EQ(first.exitCode, 0);
@@ -319,10 +302,7 @@ TEST(EndingReplay, AGameSavedAfterTheQuestionRestoresTheHallWithoutTheList) {
   EXPECT_EQ(before.at(t + 40).pointer, kWaitMode) << "the list opened after the save";
 
   Script restore;
-  restore.add(5, "key F5");
-  restore.add(10, "key Enter");
-  restore.add(15, "key Enter");
-  restore.add(20, "key Enter");
+  testsupport::restoreGame(restore, 5);
   // Enter every few ticks: it closes the gossip's pages, and it would choose a
   // name at once if the list were back, leaving the hall.
   for (int tick = 40; tick < 400; tick += 2) {
@@ -374,17 +354,13 @@ TEST(EndingReplay, TheThroneEdgeWarnsAndTheNearEdgeLeadsToTheOffice) {
     EXPECT_EQ(ticks.at(500).scene, c.scene);
     EXPECT_EQ(ticks.at(500).pointer, c.pointer);
     if (c.pointer == kWaitMode) {
-      const std::string hero = jsonField(r.lines.back(), "hero");
-      const int y = std::stoi(jsonField(hero.substr(1), "y"));
+      const RunnerLines out(r.lines);
+      const auto& hero = out.last()["hero"];
+      const int y = hero["y"];
       EXPECT_GE(y, 112) << "he did not pass the edge: " << hero;
       EXPECT_LE(y, 116) << "he walked up to the edge and stopped there: " << hero;
     }
   }
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(EndingReplay, AGameSavedAfterTheCeremonyRestoresTheFinalPicture) {
@@ -395,15 +371,8 @@ TEST(EndingReplay, AGameSavedAfterTheCeremonyRestoresTheFinalPicture) {
   s.add(5, "word " + std::to_string(kCeremonyWord));
   s.add(299, "word " + std::to_string(kCeremonyWord));
   s.add(300, "shot final.tga");
-  s.add(301, "key F4");
-  s.add(306, "key Enter");
-  s.add(310, "text w");
-  s.add(315, "key Enter");
-  s.add(320, "key Enter");
-  s.add(330, "key F5");
-  s.add(335, "key Enter");
-  s.add(340, "key Enter");
-  s.add(345, "key Enter");
+  testsupport::saveGame(s, 301, "w");
+  testsupport::restoreGame(s, 330);
   s.add(352, "shot restored.tga");
   s.add(352, "state");
   s.add(352, "word " + std::to_string(kCeremonyWord));
@@ -415,20 +384,11 @@ TEST(EndingReplay, AGameSavedAfterTheCeremonyRestoresTheFinalPicture) {
   EXPECT_EQ(ticks.at(352).words.at(kCeremonyWord), 1);
   EXPECT_EQ(ticks.at(352).scene, "SZ32.SZN");
   // Pixels only: the first palette of a run is presented black until set again.
-  constexpr size_t kPixelsAt = 18 + 768;
-  const std::string start = readFile(dir.dir() + "/start.tga").substr(kPixelsAt),
-                    final = readFile(dir.dir() + "/final.tga").substr(kPixelsAt),
-                    restored = readFile(dir.dir() + "/restored.tga").substr(kPixelsAt);
-  ASSERT_EQ(final.size(), 320u * 240u);
-  ASSERT_EQ(start.size(), final.size());
-  ASSERT_EQ(restored.size(), final.size());
-  const auto differing = [](const std::string& a, const std::string& b) {
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-  };
-  EXPECT_GT(differing(start, final), 1000u) << "the ceremony changed little on screen";
-  EXPECT_EQ(differing(restored, final), 0u) << "the restored wedding does not show its final picture";
+  const Screenshot start = Screenshot::read(dir.file("start.tga")), final = Screenshot::read(dir.file("final.tga")),
+                   restored = Screenshot::read(dir.file("restored.tga"));
+  ASSERT_TRUE(start.ok() && final.ok() && restored.ok());
+  EXPECT_GT(start.differingPixels(final), 1000u) << "the ceremony changed little on screen";
+  EXPECT_EQ(restored.differingPixels(final), 0u) << "the restored wedding does not show its final picture";
 }
 
 }  // namespace

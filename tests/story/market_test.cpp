@@ -1,90 +1,42 @@
 // The market place: its script entered through the real game scene with the
-// built data (unit tests), and the real program played headless (replays).
+// built data (unit tests), and the real program played headless (replays). What
+// each hotspot row answers is in content_test.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "actors/barrier.h"
 #include "actors/commands.h"
 #include "actors/hero.h"
-#include "common/instance.h"
-#include "resources/resource_manager.h"
-#include "support/scene_fixture.h"
-#include "story/hero_setup.h"
-#include "story/scenes.h"
 #include "support/replay.h"
+#include "support/runner_lines.h"
+#include "support/screenshot.h"
+#include "support/script.h"
+#include "support/story_fixture.h"
 
 using namespace scenetest;
-using testsupport::jsonField;
+using testsupport::RunnerLines;
 using testsupport::runReplay;
+using testsupport::Screenshot;
+using testsupport::Script;
 
 namespace {
 
 constexpr int kMarketArea = 7036;
 constexpr int kKatherineRow = 6;
 constexpr int kKatherineSlot = 1;
+constexpr int32_t kLetter = 25, kApple = 10, kReply = 26;
 
-std::string dataDirectory() {
-  const std::string binary = KALIVERA_BINARY;
-  return binary.substr(0, binary.rfind('/') + 1);
-}
-
-class MarketTest : public SceneFixture {
+class MarketTest : public StoryFixture {
  protected:
-  MarketTest() : resources_(dataDirectory()) {
-    scene::engineLinks() = scene::realEngineLinks();
-    story::loadHeroFromTitleVolume();
-  }
-  // The market frees what it loaded, as when the next scene is entered.
-  ~MarketTest() override { story::endRun(); }
-
   // Enters the market as if the hero came from scene `previous`.
-  void enter(int32_t previous, int32_t restored = 0) {
-    scene::sceneControl().sceneNumber = previous;
-    scene::sceneControl().restored = restored;
-    stack_->push(&market_);
-  }
-  int32_t word(int offset) const { return common::readLe32s(stack_->storyState() + offset); }
-  void setWord(int offset, int32_t v) { common::writeLe32(stack_->storyState() + offset, uint32_t(v)); }
+  void enter(int32_t previous, int32_t restored = 0) { StoryFixture::enter(story::kSz03, previous, restored); }
+  int32_t word(int offset) const { return storyWord(offset); }
+  void setWord(int offset, int32_t v) { setStoryWord(offset, v); }
   int32_t area(int i) const { return word(kMarketArea + 4 * i); }
-  actors::ActorStateView hero() const { return actors::heroActor()->view(); }
-  actors::ActorStateView katherine() const {
-    return actors::ActorStateView(stack_->storyState() + 1000 * kKatherineSlot);
-  }
-  // Runs a handler the way the engine does, inside the scene's update (where the
-  // scripts' requests reach it).
-  template <typename F>
-  void act(F handler) {
-    static std::function<void()> pending;
-    pending = handler;
-    market_.schedule([]() -> int32_t {
-      pending();
-      return 0;
-    }, 1);
-    stack_->tick();
-  }
-  // The sound and page count of the text the last handler asked for, once shown.
-  std::string spoken() {
-    for (int i = 0; i < 3 && !market_.textBox(); ++i) stack_->tick();
-    scene::TextBox* box = market_.textBox();
-    return box && box->pageCount() > 0 ? box->sound() + "/" + std::to_string(box->pageCount()) : "(nothing)";
-  }
-  void closeText() {
-    for (int i = 0; i < 6 && market_.textBox() && market_.textBox()->pageCount() > 0; ++i) {
-      press(*stack_, platform::kVkReturn);
-      stack_->tick();
-    }
-  }
+  actors::ActorStateView katherine() const { return slot(kKatherineSlot); }
   bool has(int32_t item) { return scene::hasItem(item) != 0; }
   // How many places hold the item: the inventory's cells, the panel's quick item
   // and the pointer.
@@ -94,39 +46,7 @@ class MarketTest : public SceneFixture {
       for (int r = 0; r < scene::kInventoryRows; ++r) n += inventory_->cell(c, r).item == item;
     return n;
   }
-  const scene::ItemHandler* itemColumn(int32_t item) const { return scene::scriptServices().items[item - 1]; }
-
-  resources::ResourceManager resources_;
-  scene::GameScene market_{"BEGIN.VOL", "SZ03.SZN", story::startSz03};
 };
-
-TEST_F(MarketTest, TheHeroArrivesAtTheEdgeHeCameThrough) {
-  struct Case {
-    int32_t previous;
-    int32_t x, y, facing;
-  } cases[] = {
-      {4, 300, 138, 6},   // the side street: the right side, facing left
-      {5, 0, 138, 2},     // the drinking-house street: the left side, facing right
-      {7, 172, 138, 4},   // the town gate: the far side, facing down
-      {2, 144, 138, 0},   // the end of the opening
-      {32, 144, 138, 0},  // the punishment yard
-      {31, 144, 138, 0},  // a start-over after the fire passage
-  };
-  for (const Case& c : cases) {
-    hero().setX(77);
-    hero().setFrame(3);
-    enter(c.previous);
-    EXPECT_EQ(hero().x(), c.x) << "from scene " << c.previous;
-    EXPECT_EQ(hero().y(), c.y) << "from scene " << c.previous;
-    EXPECT_EQ(hero().facing(), c.facing) << "from scene " << c.previous;
-    EXPECT_EQ(hero().spriteSet(), c.facing) << "from scene " << c.previous;
-    EXPECT_EQ(hero().frame(), 0) << "from scene " << c.previous;
-    EXPECT_EQ(hero().area(), 0);
-    EXPECT_EQ(scene::sceneControl().sceneNumber, 3);
-    stack_->pop();
-  }
-  EXPECT_TRUE(errors().empty()) << errors().front();
-}
 
 TEST_F(MarketTest, AFreshEntryPlacesKatherineOffScreenAndStartsTheCountdown) {
   setWord(kMarketArea + 8, 1);                  // the letter was given on an earlier visit
@@ -218,81 +138,48 @@ TEST_F(MarketTest, KatherinesSceneRoutinesPlaceAndParkHer) {
 
 TEST_F(MarketTest, TalkingTwiceGivesTheIntroductionThenTheShortDialogue) {
   enter(2);
-  const auto talk = [] { scene::scriptServices().talk[kKatherineRow](); };
-  act(talk);
-  EXPECT_EQ(spoken(), "sz03s01.wav/2");
+  current().dropTimers();
+  talk(kKatherineRow);
+  EXPECT_EQ(outcome(), "say: NED: \"Hi, lovely child!\"");
   EXPECT_EQ(area(0), 1);
-  closeText();
-  act(talk);
-  EXPECT_EQ(spoken(), "sz03s03.wav/2");
-  closeText();
+  talk(kKatherineRow);
+  EXPECT_EQ(outcome(), "say: NED: \"In this country everybody");
   // The introduction is heard once per game, even after leaving and coming back.
-  stack_->pop();
+  leave();
   enter(4);
-  act(talk);
-  EXPECT_EQ(spoken(), "sz03s03.wav/2");
+  current().dropTimers();
+  talk(kKatherineRow);
+  EXPECT_EQ(outcome(), "say: NED: \"In this country everybody");
 }
 
 TEST_F(MarketTest, GivingTheLetterTakesItAndGivesTheAppleAndTheReplyOnce) {
   enter(2);
-  scene::giveItem(25);
-  ASSERT_TRUE(has(25));
-  act([this] { itemColumn(25)[kKatherineRow](150, 140, 25); });
-  EXPECT_EQ(spoken(), "sz03s02.wav/2");
-  closeText();
-  EXPECT_FALSE(has(25));
-  EXPECT_EQ(copies(25), 0);
-  EXPECT_EQ(copies(10), 1);
-  EXPECT_EQ(copies(26), 1);
+  current().dropTimers();
+  scene::giveItem(kLetter);
+  ASSERT_TRUE(has(kLetter));
+  use(kLetter, kKatherineRow);
+  EXPECT_EQ(outcome(), "say: NED: \"Greetings, strange girl with");
+  EXPECT_FALSE(has(kLetter));
+  EXPECT_EQ(copies(kLetter), 0);
+  EXPECT_EQ(copies(kApple), 1);
+  EXPECT_EQ(copies(kReply), 1);
   EXPECT_EQ(area(2), 1);
   // The talk afterwards is still the introduction: the two are independent.
-  act([] { scene::scriptServices().talk[kKatherineRow](); });
-  EXPECT_EQ(spoken(), "sz03s01.wav/2");
+  talk(kKatherineRow);
+  EXPECT_EQ(outcome(), "say: NED: \"Hi, lovely child!\"");
 }
 
 TEST_F(MarketTest, AnyOtherItemIsRefusedAndChangesNothing) {
   enter(2);
-  for (int32_t item : {1, 2, 3, 10, 26}) {
+  current().dropTimers();
+  for (int32_t item : {1, 2, 3, kApple, kReply}) {
     scene::giveItem(item);
-    act([this, item] { itemColumn(item)[kKatherineRow](150, 140, item); });
-    EXPECT_EQ(spoken(), "sz03s04.wav/1") << "item " << item;
-    closeText();
+    use(item, kKatherineRow);
+    EXPECT_EQ(outcome(), "say: KATHERINE: \"I don't need it.\"") << "item " << item;
     EXPECT_TRUE(has(item)) << "item " << item;
     EXPECT_EQ(area(2), 0);
   }
-  EXPECT_FALSE(has(25));
-}
-
-TEST_F(MarketTest, LookingDescribesTheSquareTheStallAndTheGirl) {
-  enter(2);
-  const std::map<int, std::string> expected = {
-      {1, "sz03l01.wav/1"}, {2, "sz03l01.wav/1"}, {3, "sz03l03.wav/1"},
-      {4, "sz03l03.wav/1"}, {5, "sz03l03.wav/1"}, {6, "sz03l02.wav/1"},
-  };
-  for (const auto& [row, sound] : expected) {
-    act([row = row] { scene::scriptServices().look[row](); });
-    EXPECT_EQ(spoken(), sound) << "row " << row;
-    closeText();
-  }
-}
-
-TEST_F(MarketTest, HandAndTalkElsewhereAreRefusedAndHandOnKatherineIsRebuffed) {
-  enter(2);
-  const scene::ScriptServices& services = scene::scriptServices();
-  for (int row = 0; row <= kKatherineRow; ++row) {
-    for (const scene::VerbColumn column : {services.hand, services.talk}) {
-      if (row == kKatherineRow && column == services.talk) continue;  // her dialogue, above
-      act([column, row] { column[row](); });
-      const std::string said = spoken();
-      closeText();
-      if (row == kKatherineRow) {
-        EXPECT_EQ(said, "/1") << "a rebuff (they have no sound)";
-      } else {
-        EXPECT_TRUE(std::regex_match(said, std::regex("no0[0-3]\\.wav/1"))) << "row " << row << ": " << said;
-      }
-    }
-  }
-  EXPECT_EQ(area(0), 0);
+  EXPECT_FALSE(has(kLetter));
 }
 
 TEST_F(MarketTest, TheThreeSidesLeadOnAndTheFrontEdgesOnlyBlock) {
@@ -323,76 +210,57 @@ TEST_F(MarketTest, TheThreeSidesLeadOnAndTheFrontEdgesOnlyBlock) {
 
 namespace {
 
-// Values of the `word` lines, by tick and offset.
-std::map<std::pair<int, int>, int> words(const testsupport::ReplayResult& r) {
-  std::map<std::pair<int, int>, int> out;
-  for (const std::string& line : r.lines)
-    if (!jsonField(line, "offset").empty())
-      out[{std::stoi(jsonField(line, "tick")), std::stoi(jsonField(line, "offset"))}] =
-          std::stoi(jsonField(line, "value"));
-  return out;
-}
-
-std::string stateAt(const testsupport::ReplayResult& r, int tick) {
-  for (const std::string& line : r.lines)
-    if (jsonField(line, "tick") == std::to_string(tick) && !jsonField(line, "scene").empty()) return line;
-  return "";
-}
-
-}  // namespace
+constexpr const char* kMarketStart = "--start-scene BEGIN.VOL/SZ03.SZN";
 
 TEST(MarketReplay, EachSideLeadsToItsSceneAndTheSideStreetLeadsBackToTheRightEdge) {
   struct Case {
     const char* key;
     const char* volume;
     const char* scene;
-  } cases[] = {{"Right", "\"BEGIN.VOL\"", "\"SZ04.SZN\""},
-               {"Left", "\"BEGIN.VOL\"", "\"SZ05.SZN\""},
-               {"Up", "\"RES00.VOL\"", "\"SZ07.SZN\""}};
+  } cases[] = {{"Right", "BEGIN.VOL", "SZ04.SZN"}, {"Left", "BEGIN.VOL", "SZ05.SZN"}, {"Up", "RES00.VOL", "SZ07.SZN"}};
   for (const Case& c : cases) {
     testsupport::TempDir dir;
-    const auto r = runReplay(dir, std::string("1 key ") + c.key + "\n300 state\n",
-                             "--seed 3 --start-scene BEGIN.VOL/SZ03.SZN");
+    const auto r = runReplay(dir, std::string("1 key ") + c.key + "\n300 state\n", std::string("--seed 3 ") + kMarketStart);
     ASSERT_EQ(r.exitCode, 0);
-    const std::string s = stateAt(r, 300);
-    EXPECT_EQ(jsonField(s, "volume"), c.volume) << c.key << ": " << s;
-    EXPECT_EQ(jsonField(s, "scene"), c.scene) << c.key << ": " << s;
+    const RunnerLines out(r.lines);
+    ASSERT_NE(out.state(300), nullptr) << c.key;
+    EXPECT_EQ((*out.state(300))["volume"], c.volume) << c.key;
+    EXPECT_EQ((*out.state(300))["scene"], c.scene) << c.key;
   }
   // Out through the right side and back: he comes in at the right edge, facing left.
   testsupport::TempDir dir;
-  const auto r = runReplay(dir, "1 key Right\n300 key Left\n600 state\n", "--seed 3 --start-scene BEGIN.VOL/SZ03.SZN");
+  const auto r = runReplay(dir, "1 key Right\n300 key Left\n600 state\n", std::string("--seed 3 ") + kMarketStart);
   ASSERT_EQ(r.exitCode, 0);
-  const std::string s = stateAt(r, 600);
-  EXPECT_EQ(jsonField(s, "scene"), "\"SZ03.SZN\"") << s;
-  EXPECT_EQ(jsonField(s, "hero"), "{\"x\":300,\"y\":138,\"area\":0,\"facing\":6}") << s;
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(600), nullptr);
+  EXPECT_EQ((*out.state(600))["scene"], "SZ03.SZN");
+  EXPECT_EQ((*out.state(600))["hero"], (nlohmann::json{{"x", 300}, {"y", 138}, {"area", 0}, {"facing", 6}}));
 }
 
 TEST(MarketReplay, ARestoredGamePutsKatherineBackOnHerRoute) {
-  // With this seed she sets off at once from the left. The game is saved (F4)
-  // while she crosses, she walks on and is parked off the screen, and the save
-  // is restored (F5): she is back where she was and walks on to the right.
+  // With this seed she sets off at once from the left. The game is saved while she
+  // crosses, she walks on and is parked off the screen, and the save is restored:
+  // she is back where she was and walks on to the right.
   testsupport::TempDir dir;
-  const auto r = runReplay(dir,
-                           "250 key F4\n260 key Enter\n270 text market\n280 key Enter\n290 key Enter\n"
-                           "300 word 1024\n300 word 1028\n300 word 7040\n"
-                           "800 word 1024\n800 word 1028\n"
-                           "810 key F5\n820 key Enter\n830 key Enter\n840 key Enter\n"
-                           "845 state\n845 word 1024\n845 word 1028\n845 word 7040\n"
-                           "950 word 1024\n1400 word 1024\n1400 word 1028\n",
-                           "--seed 7 --start-scene BEGIN.VOL/SZ03.SZN");
+  Script s;
+  testsupport::saveGame(s, 270, "market");
+  s.add(300, "word 1024").add(300, "word 1028").add(300, "word 7040");
+  s.add(800, "word 1024").add(800, "word 1028");
+  testsupport::restoreGame(s, 825);
+  s.add(845, "state").add(845, "word 1024").add(845, "word 1028").add(845, "word 7040");
+  s.add(950, "word 1024").add(1400, "word 1024").add(1400, "word 1028");
+  const auto r = runReplay(dir, s.text(), std::string("--seed 7 ") + kMarketStart);
   ASSERT_EQ(r.exitCode, 0);
-  const auto all = words(r);
-  const auto w = [&all](int tick, int offset) {
-    const auto it = all.find({tick, offset});
-    return it == all.end() ? -9999 : it->second;
-  };
+  const RunnerLines out(r.lines);
+  const auto w = [&out](int tick, int offset) { return out.word(tick, offset).value_or(-9999); };
   const int savedX = w(300, 1024);
   ASSERT_GT(savedX, 0) << "she should be crossing the square when the game is saved";
   ASSERT_LT(savedX, 300);
   EXPECT_EQ(w(300, 7040), -1);
   EXPECT_EQ(w(800, 1024), 360) << "parked after her route";
   EXPECT_EQ(w(800, 1028), 260);
-  EXPECT_EQ(jsonField(stateAt(r, 845), "scene"), "\"SZ03.SZN\"");
+  ASSERT_NE(out.state(845), nullptr);
+  EXPECT_EQ((*out.state(845))["scene"], "SZ03.SZN");
   EXPECT_LE(std::abs(w(845, 1024) - savedX), 8) << "restored near " << savedX;
   EXPECT_EQ(w(845, 1028), w(300, 1028));
   EXPECT_EQ(w(845, 7040), -1) << "the countdown is not started again";
@@ -401,29 +269,72 @@ TEST(MarketReplay, ARestoredGamePutsKatherineBackOnHerRoute) {
   EXPECT_EQ(w(1400, 1028), 260);
 }
 
+// The verbs chosen on the control panel and used on the square and on Katherine,
+// as a player does: what the text box shows, and the introduction heard once.
+TEST(MarketReplay, LookingAndTalkingThroughThePanel) {
+  testsupport::TempDir dir;
+  Script s;
+  s.add(5, "act look 1").add(80, "state").add(81, "key Enter");
+  // With seed 7 she comes from the left at once and is on the square by now.
+  s.add(120, "act talk 6").add(200, "state").add(201, "key Enter").add(206, "key Enter");
+  s.add(210, "word 7036").add(230, "act talk 6").add(260, "state");
+  const auto r = runReplay(dir, s.text(), std::string("--seed 7 ") + kMarketStart);
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(80), nullptr);
+  ASSERT_TRUE((*out.state(80))["text"].is_array()) << "no page after look";
+  EXPECT_EQ((*out.state(80))["text"][1], "This is where you'll");
+  EXPECT_EQ((*out.state(80))["pointerMode"], 5) << "the box waits for the player";
+  ASSERT_NE(out.state(200), nullptr);
+  EXPECT_EQ((*out.state(200))["text"][1], " NED:");
+  EXPECT_EQ((*out.state(200))["text"][2], "\"Hi, lovely child!\"");
+  EXPECT_EQ(out.word(210, 7036), 1) << "the introduction is remembered";
+  ASSERT_NE(out.state(260), nullptr);
+  EXPECT_EQ((*out.state(260))["text"][2], "\"In this country everybody");
+}
+
+// Items taken from the panel's quick item and from the inventory, as a player
+// does, and used on Katherine: she refuses both, and they stay with the hero.
+TEST(MarketReplay, GivingThroughTheInventory) {
+  testsupport::TempDir dir;
+  Script s;
+  s.add(60, "give 3 6").add(200, "state").add(201, "key Enter");  // the quick item
+  s.add(220, "give 1 6").add(400, "state").add(401, "key Enter").add(420, "state");  // from its cell
+  const auto r = runReplay(dir, s.text(), std::string("--seed 7 ") + kMarketStart);
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  for (int tick : {200, 400}) {
+    ASSERT_NE(out.state(tick), nullptr) << tick;
+    EXPECT_EQ((*out.state(tick))["text"][1], "KATHERINE:") << tick;
+    EXPECT_EQ((*out.state(tick))["text"][2], "\"I don't need it.\"") << tick;
+  }
+  ASSERT_NE(out.state(420), nullptr);
+  const auto& last = *out.state(420);
+  EXPECT_EQ(last["itemFlag"], 1) << "item 1 is on the pointer";
+  EXPECT_EQ(last["pointerMode"], 0) << "item 1 is on the pointer";
+  EXPECT_EQ(last["inventory"][0], 3) << "item 3 took its cell";
+  EXPECT_EQ(last["inventory"][1], 2);
+}
+
 // The reviewed picture of the market place: Katherine crossing, Ned at his
 // starting place. (The first palette of a run shows black until it is applied
 // again, so the replay opens and closes the picture screen first.)
 TEST(MarketReplay, TheMarketPlaceLooksAsReviewed) {
-  const std::filesystem::path golden =
-      std::filesystem::path(__FILE__).parent_path() / "golden" / "market.tga";
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in) << golden;
-  const std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "market.tga";
+  const Screenshot expected = Screenshot::read(golden.string());
+  ASSERT_TRUE(expected.ok()) << golden;
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 key Esc\n40 key F3\n120 click 300 20\n400 shot market.tga\n",
-                           "--seed 7 --start-scene BEGIN.VOL/SZ03.SZN");
+                           std::string("--seed 7 ") + kMarketStart);
   ASSERT_EQ(r.exitCode, 0);
-  const std::vector<uint8_t> shot = dir.read("market.tga");
-  ASSERT_EQ(shot.size(), expected.size());
-  constexpr size_t kPixels = 18 + 768;
-  const bool samePalette = std::equal(shot.begin(), shot.begin() + kPixels, expected.begin());
-  size_t differing = 0;
-  for (size_t i = kPixels; i < shot.size(); ++i) differing += shot[i] != expected[i];
-  if (!samePalette || differing) {
-    std::ofstream(std::filesystem::current_path() / "market_fresh.tga", std::ios::binary)
-        .write(reinterpret_cast<const char*>(shot.data()), std::streamsize(shot.size()));
-  }
+  const Screenshot shot = Screenshot::read(dir.file("market.tga"));
+  ASSERT_TRUE(shot.ok());
+  const bool samePalette = shot.samePalette(expected);
+  const size_t differing = shot.differingPixels(expected);
+  if (!samePalette || differing) std::filesystem::copy_file(dir.file("market.tga"), "market_fresh.tga",
+                                                            std::filesystem::copy_options::overwrite_existing);
   EXPECT_TRUE(samePalette) << "the palette changed; the fresh shot is market_fresh.tga in the test's directory";
   EXPECT_EQ(differing, 0u) << "pixels differ; the fresh shot is market_fresh.tga in the test's directory";
 }
+
+}  // namespace

@@ -9,9 +9,13 @@
 
 #include "story/opening.h"
 #include "support/replay.h"
+#include "support/runner_lines.h"
+#include "support/screenshot.h"
 
-using testsupport::jsonField;
+using nlohmann::json;
+using testsupport::RunnerLines;
 using testsupport::runReplay;
+using testsupport::Screenshot;
 
 namespace {
 
@@ -108,53 +112,43 @@ std::string statesEveryTick(int first, int last) {
   return s;
 }
 
-// The first tick whose state line satisfies the test, or -1.
-template <typename Test>
-int firstTick(const std::vector<std::string>& lines, Test test) {
-  for (const std::string& line : lines)
-    if (test(line)) return std::stoi(jsonField(line, "tick"));
-  return -1;
-}
-
-int firstTickIn(const std::vector<std::string>& lines, const char* scene) {
-  const std::string quoted = std::string("\"") + scene + "\"";
-  return firstTick(lines, [&](const std::string& l) { return jsonField(l, "scene") == quoted; });
-}
-
 // The untouched opening, measured tick by tick: the title's stages and Ned's walk,
 // his two pages, the history's eight pages and the princess's appeal.
 TEST(OpeningReplay, TheUntouchedOpeningReachesTheMarketPlaceOnTime) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, statesEveryTick(1, 4000), "--seed 7");
   ASSERT_EQ(r.exitCode, 0);
-  ASSERT_EQ(r.lines.size(), 4000u);
-  EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"MAIN.SZN\"");
-  EXPECT_EQ(jsonField(r.lines[0], "inventory").substr(0, 5), "[1,2,") << "items 1 and 2 in the bag";
-  EXPECT_EQ(jsonField(r.lines[0], "quickItem"), "3") << "item 3 at hand";
+  const RunnerLines out(r.lines);
+  ASSERT_EQ(out.states().size(), 4000u);
+  const json& first = out.states().front().second;
+  EXPECT_EQ(first["scene"], "MAIN.SZN");
+  EXPECT_EQ(first["inventory"][0], 1) << "items 1 and 2 in the bag";
+  EXPECT_EQ(first["inventory"][1], 2);
+  EXPECT_EQ(first["quickItem"], 3) << "item 3 at hand";
 
   // Ned waits outside the picture through the first two stages and ten ticks more.
-  const int moved = firstTick(r.lines, [](const std::string& l) {
-    return jsonField(l, "hero") != "{\"x\":-28,\"y\":-52,\"area\":0,\"facing\":0}";
-  });
+  const json corner = {{"x", -28}, {"y", -52}, {"area", 0}, {"facing", 0}};
+  const json spot = {{"x", 80}, {"y", 120}, {"area", 0}, {"facing", 4}};
+  const int moved = out.firstTick([&](const json& s) { return s["hero"] != corner; });
   EXPECT_GE(moved, 210);
   EXPECT_LE(moved, 213);
-  const int arrived = firstTick(r.lines, [](const std::string& l) {
-    return jsonField(l, "hero") == "{\"x\":80,\"y\":120,\"area\":0,\"facing\":4}";
-  });
+  const int arrived = out.firstTick([&](const json& s) { return s["hero"] == spot; });
   ASSERT_GT(arrived, moved);
   EXPECT_LT(arrived - moved, 200) << "the walk from the corner to (80, 120)";
 
   // From his arrival: 100 and 392 ticks of pages, then the history.
-  const int history = firstTickIn(r.lines, "SZ01.SZN");
+  const int history = out.firstTickIn("SZ01.SZN");
   EXPECT_NEAR(history, arrived + 100 + 392, 3);
   // The history: its first page after 1 tick, then 146 + 255 + 219 + 219 + 182 + 127 + 328 + 255.
-  const int princess = firstTickIn(r.lines, "SZ02.SZN");
+  const int princess = out.firstTickIn("SZ02.SZN");
   EXPECT_EQ(princess - history, 1 + 1731);
   // The appeal: Ned is already in place; 237 ticks of the narrator, the six pages
   // (953), eleven blinks of 7 ticks and her thirteen frames of 4 ticks.
-  const int market = firstTickIn(r.lines, "SZ03.SZN");
+  const int market = out.firstTickIn("SZ03.SZN");
   EXPECT_NEAR(market - princess, 1 + 237 + 953 + 77 + 13 * 4, 4);
-  EXPECT_EQ(jsonField(r.lines[size_t(market - 1)], "inventory").substr(0, 5), "[1,2,");
+  ASSERT_NE(out.state(market - 1), nullptr);
+  EXPECT_EQ((*out.state(market - 1))["inventory"][0], 1);
+  EXPECT_EQ((*out.state(market - 1))["inventory"][1], 2);
 }
 
 TEST(OpeningReplay, EscapeDuringTheHistoryGoesStraightToTheMarketPlace) {
@@ -164,16 +158,18 @@ TEST(OpeningReplay, EscapeDuringTheHistoryGoesStraightToTheMarketPlace) {
   std::string script = statesEveryTick(1000, 1000) + "1400 key Esc\n" + statesEveryTick(1401, 1440);
   const auto r = runReplay(dir, script, "--seed 3");
   ASSERT_EQ(r.exitCode, 0);
-  ASSERT_EQ(r.lines.size(), 41u);
-  EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"SZ01.SZN\"");
-  const int market = firstTickIn(r.lines, "SZ03.SZN");
+  const RunnerLines out(r.lines);
+  ASSERT_EQ(out.states().size(), 41u);
+  EXPECT_EQ(out.states().front().second["scene"], "SZ01.SZN");
+  const int market = out.firstTickIn("SZ03.SZN");
   ASSERT_GT(market, 0) << "no market place after Esc";
   EXPECT_LE(market, 1405) << "the skip waited too long";
-  EXPECT_EQ(firstTickIn(r.lines, "SZ02.SZN"), -1) << "the princess's scene was not skipped";
-  const std::string& at = r.lines.back();
-  EXPECT_EQ(jsonField(at, "scene"), "\"SZ03.SZN\"");
-  EXPECT_EQ(jsonField(at, "quickItem"), "3");
-  EXPECT_EQ(jsonField(at, "inventory").substr(0, 5), "[1,2,");
+  EXPECT_EQ(out.firstTickIn("SZ02.SZN"), -1) << "the princess's scene was not skipped";
+  const json& at = out.last();
+  EXPECT_EQ(at["scene"], "SZ03.SZN");
+  EXPECT_EQ(at["quickItem"], 3);
+  EXPECT_EQ(at["inventory"][0], 1);
+  EXPECT_EQ(at["inventory"][1], 2);
 }
 
 TEST(OpeningReplay, ThePrincessesLastFrameRequestsTheMarketPlace) {
@@ -184,32 +180,20 @@ TEST(OpeningReplay, ThePrincessesLastFrameRequestsTheMarketPlace) {
   for (int t = 1260; t <= 1340; ++t) script += std::to_string(t) + " word 1020\n" + std::to_string(t) + " state\n";
   const auto r = runReplay(dir, script, "--seed 5 --start-scene BEGIN.VOL/SZ02.SZN");
   ASSERT_EQ(r.exitCode, 0);
-  int lastStep = -1, market = -1;
-  for (size_t i = 0; i + 1 < r.lines.size(); i += 2) {
-    if (jsonField(r.lines[i + 1], "scene") == "\"SZ03.SZN\"") {
-      market = std::stoi(jsonField(r.lines[i + 1], "tick"));
-      break;
-    }
-    lastStep = std::stoi(jsonField(r.lines[i], "value"));  // her state's step word
-  }
+  const RunnerLines out(r.lines);
+  const int market = out.firstTickIn("SZ03.SZN");
+  const int lastStep = out.word(market - 1, 1020).value_or(-1);  // her state's step word
   ASSERT_GT(market, 0) << "the princess's scene never ended";
   EXPECT_EQ(lastStep, 11) << "the step before the market place was her twelfth frame";
 }
 
 // ---- What the scripts draw, seen in screenshots ---------------------------------
 
-// The pixels of a screenshot (8-bit colour-mapped, 256 colours, first row on top).
-struct Shot {
-  std::vector<uint8_t> bytes;
-  bool ok() const { return bytes.size() == 18 + 768 + 320 * 240; }
-  uint8_t at(int x, int y) const { return bytes[18 + 768 + size_t(y) * 320 + size_t(x)]; }
-};
-
 struct Box {
   int x0 = 320, y0 = 240, x1 = -1, y1 = -1;
   bool empty() const { return x1 < 0; }
 };
-Box boxOf(const Shot& shot, uint8_t colour) {
+Box boxOf(const Screenshot& shot, uint8_t colour) {
   Box b;
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x)
@@ -227,10 +211,10 @@ TEST(OpeningReplay, TheRingTurnsEveryTickUntilNedsStage) {
                            "--seed 7");
   ASSERT_EQ(r.exitCode, 0);
   // The colour map entry i of a shot, three bytes.
-  auto colour = [](const Shot& s, int i) { return std::vector<uint8_t>(&s.bytes[18 + 3 * i], &s.bytes[21 + 3 * i]); };
-  const Shot a{dir.read("a.tga")}, b{dir.read("b.tga")}, c{dir.read("c.tga")}, d{dir.read("d.tga")},
+  auto colour = [](const Screenshot& s, int i) { return std::vector<uint8_t>(s.palette() + 3 * i, s.palette() + 3 * i + 3); };
+  const Screenshot a{dir.read("a.tga")}, b{dir.read("b.tga")}, c{dir.read("c.tga")}, d{dir.read("d.tga")},
       e{dir.read("e.tga")};
-  for (const Shot* s : {&a, &b, &c, &d, &e}) ASSERT_TRUE(s->ok());
+  for (const Screenshot* s : {&a, &b, &c, &d, &e}) ASSERT_TRUE(s->ok());
   for (const auto& [before, after] : {std::pair{&a, &b}, std::pair{&b, &c}})
     for (int k = 0; k < 24; ++k)
       EXPECT_EQ(colour(*after, 232 + k), colour(*before, 232 + (k + 23) % 24)) << "entry " << 232 + k;
@@ -253,7 +237,7 @@ TEST(OpeningReplay, NedsPagesAreDrawnInTheirAreas) {
       {"page2.tga", {16, 32, 280, 88}, 32},
   };
   for (const Case& c : cases) {
-    const Shot shot{dir.read(c.file)};
+    const Screenshot shot{dir.read(c.file)};
     ASSERT_TRUE(shot.ok()) << c.file;
     const Box b = boxOf(shot, 16);
     ASSERT_FALSE(b.empty()) << c.file << ": no page";
@@ -271,7 +255,7 @@ TEST(OpeningReplay, TheHistorysLinesStayOnThePanel) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "10 shot p0.tga\n160 shot p1.tga\n", "--seed 7 --start-scene BEGIN.VOL/SZ01.SZN");
   ASSERT_EQ(r.exitCode, 0);
-  const Shot first{dir.read("p0.tga")}, second{dir.read("p1.tga")};
+  const Screenshot first{dir.read("p0.tga")}, second{dir.read("p1.tga")};
   ASSERT_TRUE(first.ok());
   ASSERT_TRUE(second.ok());
   Box text, shadow;
@@ -304,7 +288,7 @@ TEST(OpeningReplay, NedsAnswerBlinks) {
   ASSERT_EQ(r.exitCode, 0);
   std::string colours;  // one letter per shot: B bright, A amber, - neither
   for (int t = 1180; t <= 1290; t += 2) {
-    const Shot shot{dir.read("s" + std::to_string(t) + ".tga")};
+    const Screenshot shot{dir.read("s" + std::to_string(t) + ".tga")};
     ASSERT_TRUE(shot.ok()) << t;
     bool bright = false, amber = false;
     for (int y = 160; y < 168; ++y)

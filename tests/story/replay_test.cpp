@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/replay.h"
+#include "support/runner_lines.h"
 
-using testsupport::jsonField;
+using testsupport::RunnerLines;
 using testsupport::runReplay;
 
 TEST(Replay, SkippingTheOpeningReachesTheMarketPlaceWithTheStartingItems) {
@@ -11,22 +12,25 @@ TEST(Replay, SkippingTheOpeningReachesTheMarketPlaceWithTheStartingItems) {
   // Esc skips the opening once the title's next timed routine has run.
   const auto r = runReplay(dir, "1 state\n2 key Esc\n150 state\n", "--seed 7");
   ASSERT_EQ(r.exitCode, 0);
-  ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"MAIN.SZN\"");
-  EXPECT_EQ(jsonField(r.lines[0], "quickItem"), "3");
-  EXPECT_EQ(jsonField(r.lines[0], "inventory"), "[1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
-  EXPECT_EQ(jsonField(r.lines[1], "scene"), "\"SZ03.SZN\"");
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(1), nullptr);
+  ASSERT_NE(out.state(150), nullptr);
+  EXPECT_EQ((*out.state(1))["scene"], "MAIN.SZN");
+  EXPECT_EQ((*out.state(1))["quickItem"], 3);
+  EXPECT_EQ((*out.state(1))["inventory"], nlohmann::json::parse("[1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"));
+  EXPECT_EQ((*out.state(150))["scene"], "SZ03.SZN");
 }
 
 TEST(Replay, StartSceneEntersTheNamedSceneWithTheHeroAndHisItems) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "2 state\n2 word 7000\n", "--start-scene RES01.VOL/SZ16A.SZN");
   ASSERT_EQ(r.exitCode, 0);
-  ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(jsonField(r.lines[0], "volume"), "\"RES01.VOL\"");
-  EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"SZ16A.SZN\"");
-  EXPECT_EQ(jsonField(r.lines[0], "quickItem"), "3");
-  EXPECT_NE(jsonField(r.lines[1], "value"), "0");  // the scene's actor list is not empty
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(2), nullptr);
+  EXPECT_EQ((*out.state(2))["volume"], "RES01.VOL");
+  EXPECT_EQ((*out.state(2))["scene"], "SZ16A.SZN");
+  EXPECT_EQ((*out.state(2))["quickItem"], 3);
+  EXPECT_GT(out.word(2, 7000).value_or(0), 0);  // the scene's actor list is not empty
 }
 
 TEST(Replay, AnUnknownStartSceneIsRefused) {
@@ -44,9 +48,10 @@ TEST(Replay, WalkingOffAPlaceholdersEdgeLeadsBackToTheMarketPlace) {
                            "300 state\n",
                            "--start-scene RES00.VOL/SZ07.SZN --seed 1");
   ASSERT_EQ(r.exitCode, 0);
-  ASSERT_EQ(r.lines.size(), 1u);
-  EXPECT_EQ(jsonField(r.lines[0], "scene"), "\"SZ03.SZN\"");
-  EXPECT_EQ(jsonField(r.lines[0], "pointerMode"), "1");
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(300), nullptr);
+  EXPECT_EQ((*out.state(300))["scene"], "SZ03.SZN");
+  EXPECT_EQ((*out.state(300))["pointerMode"], 1);
 }
 
 TEST(Replay, AMalformedScriptNamesItsLine) {
@@ -55,4 +60,26 @@ TEST(Replay, AMalformedScriptNamesItsLine) {
   EXPECT_EQ(r.exitCode, 2);
   ASSERT_FALSE(r.lines.empty());
   EXPECT_NE(r.lines.back().find("line 2: unknown verb 'dance'"), std::string::npos) << r.lines.back();
+}
+
+// The story verbs name hotspot rows; what cannot be done is an error of the line.
+TEST(Replay, ActAndGiveRefuseWhatTheSceneCannotDo) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"5 act look 9\n", "line 1: act: the scene has no hotspot row 9"},
+      {"5 act look 6\n", "line 1: act: no pixel of hotspot row 6 shows"},  // Katherine waits off the screen
+      {"1 state\n5 give 25 6\n", "line 2: give: item 25 is not held"},
+      {"5 act smell 1\n", "line 1: act takes look, talk or hand and a hotspot row 0..255"},
+      {"5 give 27 1\n", "line 1: give takes an item 1..26 and a hotspot row 0..255"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const auto r = runReplay(dir, c.script, "--seed 3 --start-scene BEGIN.VOL/SZ03.SZN");
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    ASSERT_FALSE(r.lines.empty()) << c.script;
+    EXPECT_NE(r.lines.back().find(c.message), std::string::npos) << r.lines.back();
+  }
 }

@@ -43,30 +43,4 @@ inline ReplayResult runReplay(const TempDir& dir, const std::string& script, con
   return r;
 }
 
-// The value of "key": in a JSON line, as its raw text (number, string with quotes,
-// object or array), or "" when absent.
-inline std::string jsonField(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  size_t at = line.find(tag);
-  if (at == std::string::npos) return "";
-  at += tag.size();
-  size_t end = at;
-  int depth = 0;
-  bool inString = false;
-  for (; end < line.size(); ++end) {
-    const char c = line[end];
-    if (inString) {
-      if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') ++depth;
-    else if (c == '}' || c == ']') {
-      if (depth == 0) break;
-      --depth;
-    } else if (c == ',' && depth == 0) break;
-  }
-  return line.substr(at, end - at);
-}
-
 }  // namespace testsupport

@@ -45,6 +45,8 @@ class RunnerLines {
     const auto it = words_.find({tick, offset});
     return it == words_.end() ? std::nullopt : std::optional<int>(it->second);
   }
+  // Every word line: (tick, offset) -> value.
+  const std::map<std::pair<int, int>, int>& words() const { return words_; }
   // The first tick whose state passes the test, or -1.
   int firstTick(const std::function<bool(const nlohmann::json&)>& test) const {
     for (const auto& [t, j] : states_)
