@@ -29,6 +29,21 @@ TEST(Replay, StartSceneEntersTheNamedSceneWithTheHeroAndHisItems) {
   EXPECT_NE(jsonField(r.lines[1], "value"), "0");  // the scene's actor list is not empty
 }
 
+TEST(Replay, TheGameStartsInTheChosenLanguage) {
+  struct Case {
+    const char* options;
+    const char* language;
+  };
+  const Case cases[] = {{"", "1"}, {"--language en", "1"}, {"--language ru", "0"}};
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const auto r = runReplay(dir, "1 state\n", c.options);
+    ASSERT_EQ(r.exitCode, 0) << c.options;
+    ASSERT_EQ(r.lines.size(), 1u) << c.options;
+    EXPECT_EQ(jsonField(r.lines[0], "language"), c.language) << c.options;
+  }
+}
+
 TEST(Replay, AnUnknownStartSceneIsRefused) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 state\n", "--start-scene RES01.VOL/sz16a.szn");
