@@ -3,7 +3,9 @@ skip it, walk Ned into the market place, save in slot 1, reload the page, skip
 the opening again and restore slot 1. The canvas, as the page shows it, must be
 the headless runner's screenshot of the same input, scaled by the page's whole
 factor: the same pixels, not a black canvas, and a restored game (Ned where he
-walked to, not where a new game puts him).
+walked to, not where a new game puts him). Then the page loses the focus, a key
+pressed meanwhile must be ignored (Esc would open the control panel), and the
+game must come back as it was when the focus returns.
 
 Usage: browser_test.py --site BUILD-WEB/web --runner BUILD/kalivera [--out DIR]
 """
@@ -50,8 +52,12 @@ SECOND_VISIT = [
     (240, 'key', 'Enter'),
     (250, 'key', 'Enter'),     # restore slot 1
     (300, 'move', WALK_TO),    # the pointer where it was (the page may have moved it on reload)
+    (400, 'shot', 'restored'),
+    (410, 'focus', 'off'),
+    (420, 'key', 'Esc'),       # ignored: the game stands still without the focus
+    (440, 'focus', 'on'),
+    (500, 'shot', 'refocused'),
 ]
-SHOT_TICK = 400
 
 
 def fail(message):
@@ -66,6 +72,8 @@ def script_lines(steps):
     for tick, verb, arg in steps:
         if verb in ('click', 'move'):
             lines.append('%d %s %d %d' % (tick, verb, arg[0], arg[1]))
+        elif verb == 'shot':
+            lines.append('%d shot %s.tga' % (tick, arg))
         else:
             lines.append('%d %s %s' % (tick, verb, arg))
     return lines
@@ -105,20 +113,33 @@ def canvas_rect(page):
     return int(left), int(top), int(factor)
 
 
-def play(page, steps):
+def capture_canvas(page):
     left, top, factor = canvas_rect(page)
+    png = page.screenshot(left, top, 320 * factor, 240 * factor)
+    return Image.open(io.BytesIO(png)).convert('RGB')
+
+
+def play(page, steps):
+    """Plays the steps; returns the canvas pictures taken, by name."""
+    left, top, factor = canvas_rect(page)
+    shots = {}
     for tick, verb, arg in steps:
         wait_ticks(page, tick)
         if verb == 'key':
             page.key(arg)
         elif verb == 'text':
             page.type_text(arg)
+        elif verb == 'shot':
+            shots[arg] = capture_canvas(page)
+        elif verb == 'focus':
+            page.evaluate('window.dispatchEvent(new FocusEvent("%s"))' % ('focus' if arg == 'on' else 'blur'))
         else:
             x, y = left + (arg[0] + 0.5) * factor, top + (arg[1] + 0.5) * factor
             if verb == 'click':
                 page.click(x, y)
             else:
                 page.mouse('mouseMoved', x, y)
+    return shots
 
 
 def start_game(page):
@@ -138,13 +159,10 @@ def play_in_browser(site, out):
                       what='the save to reach the browser\'s store')
         page.reload()
         start_game(page)
-        play(page, SECOND_VISIT)
-        wait_ticks(page, SHOT_TICK)
-        left, top, factor = canvas_rect(page)
-        png = page.screenshot(left, top, 320 * factor, 240 * factor)
-        with open(os.path.join(out, 'canvas.png'), 'wb') as f:
-            f.write(png)
-        return Image.open(io.BytesIO(png)).convert('RGB'), factor, page.console_messages()
+        shots = play(page, SECOND_VISIT)
+        for name, picture in shots.items():
+            picture.save(os.path.join(out, name + '.png'))
+        return shots, canvas_rect(page)[2], page.console_messages()
     finally:
         browser.close()
         server.close()
@@ -161,6 +179,20 @@ def differing_pixels(a, b):
     return sum(1 for p in ImageChops.difference(a, b).getdata() if p != (0, 0, 0))
 
 
+def compare(name, canvas, runner_shot, factor, out, console):
+    expected = Image.open(runner_shot).convert('RGB').resize((320 * factor, 240 * factor), Image.NEAREST)
+    expected.save(os.path.join(out, name + '_expected.png'))
+    if lit_share(expected) < 0.25:
+        fail('the headless runner\'s picture %s is mostly black: the input no longer reaches the market place' % name)
+    if lit_share(canvas) < 0.25:
+        fail('the canvas is black at %s (%s)\n%s' % (name, os.path.join(out, name + '.png'), '\n'.join(console)))
+    differing = differing_pixels(canvas, expected)
+    if differing:
+        ImageChops.difference(canvas, expected).save(os.path.join(out, name + '_difference.png'))
+        fail('the canvas and the runner\'s screenshot differ at %s in %d of %d pixels; see %s\n%s'
+             % (name, differing, canvas.width * canvas.height, out, '\n'.join(console)))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--site', required=True)
@@ -175,23 +207,13 @@ def main():
         run_headless(options.runner, work, 'first', script_lines(FIRST_VISIT))
         if not os.path.exists(os.path.join(work, 'save1')):
             fail('the headless runner saved nothing in slot 1')
-        run_headless(options.runner, work, 'second', script_lines(SECOND_VISIT) + ['%d shot restored.tga' % SHOT_TICK])
-        shot = Image.open(os.path.join(work, 'restored.tga')).convert('RGB')
+        run_headless(options.runner, work, 'second', script_lines(SECOND_VISIT))
 
-        canvas, factor, console = play_in_browser(options.site, out)
-        expected = shot.resize((320 * factor, 240 * factor), Image.NEAREST)
-        expected.save(os.path.join(out, 'expected.png'))
-        if lit_share(expected) < 0.25:
-            fail('the headless runner\'s picture is mostly black: the input no longer reaches the market place')
-        if lit_share(canvas) < 0.25:
-            fail('the canvas is black (%s)\n%s' % (os.path.join(out, 'canvas.png'), '\n'.join(console)))
-        differing = differing_pixels(canvas, expected)
-        if differing:
-            ImageChops.difference(canvas, expected).save(os.path.join(out, 'difference.png'))
-            fail('the canvas and the runner\'s screenshot differ in %d of %d pixels; see %s\n%s'
-                 % (differing, canvas.width * canvas.height, out, '\n'.join(console)))
-        print('browser test: loaded, played, saved, reloaded and restored; the canvas (scale %d) is the '
-              'runner\'s picture, pixel for pixel' % factor)
+        shots, factor, console = play_in_browser(options.site, out)
+        for name in [arg for _, verb, arg in SECOND_VISIT if verb == 'shot']:
+            compare(name, shots[name], os.path.join(work, name + '.tga'), factor, out, console)
+        print('browser test: loaded, played, saved, reloaded, restored, lost and regained the focus; the canvas '
+              '(scale %d) is the runner\'s picture, pixel for pixel' % factor)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
