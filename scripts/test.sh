@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds, and runs every test: the unit and replay tests, the same again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, and the real-window test under Xvfb.
+# time, the real-window test under Xvfb, and the web page in headless Chromium.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -30,3 +30,8 @@ fi
 
 echo "== real window"
 ctest --test-dir build --output-on-failure -L window
+
+echo "== the web page in headless Chromium"
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web

@@ -1,9 +1,11 @@
 // The one narrow door between the game and the operating system: a window with a
 // message queue and a 20 ms timer, a desktop surface to present on, the pointer,
-// and a message box. Two backends implement it: the SDL2 window and the headless
-// runner. Nothing outside src/platform knows which one is in use.
+// and a message box. Three backends implement it: the SDL2 window, the headless
+// runner and the browser page. Nothing outside src/platform knows which one is in
+// use.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/messages.h"
@@ -56,6 +58,18 @@ class Platform {
   virtual Message getMessage() = 0;
   // Queues a message for the window (behind those already waiting).
   virtual void postMessage(const Message& message) = 0;
+
+  // The message loop: hands every message to `handle` until the quit message,
+  // whose exit code it returns. A backend whose host owns the loop (a browser
+  // page) overrides it: it calls `handle` from the host's callbacks and never
+  // returns, so whatever `handle` reaches must not live in the caller's frame.
+  virtual int runMessageLoop(const std::function<void(const Message&)>& handle) {
+    for (;;) {
+      const Message m = getMessage();
+      if (m.msg == kMsgQuit) return int(m.wparam);
+      handle(m);
+    }
+  }
 
   // Timer number 1 with the given period; ticks arrive as kMsgTimer.
   virtual void startTimer(int periodMs) = 0;

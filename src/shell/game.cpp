@@ -11,6 +11,7 @@
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
+#include "scene/script_model.h"
 #include "screens/test_card.h"
 #include "shell/options.h"
 #include "shell/window_proc.h"
@@ -18,6 +19,9 @@
 #include "story/state_print.h"
 #ifdef KALIVERA_HAVE_SDL
 #include "platform/sdl_platform.h"
+#endif
+#ifdef KALIVERA_HAVE_WEB
+#include "platform/web_platform.h"
 #endif
 
 namespace shell {
@@ -74,6 +78,10 @@ std::unique_ptr<platform::Platform> makeWindow(const Options& o, int& exitCode) 
     return nullptr;
   }
   return p;
+#elif defined(KALIVERA_HAVE_WEB)
+  (void)o;
+  (void)exitCode;
+  return std::make_unique<platform::WebPlatform>();
 #else
   (void)o;
   std::fprintf(stderr, "kalivera: this build has no window; use --headless\n");
@@ -113,7 +121,9 @@ int runGame(const std::vector<std::string>& commandLine) {
   std::unique_ptr<platform::Platform> platform = o.headless ? makeHeadless(o, exitCode) : makeWindow(o, exitCode);
   if (!platform) return exitCode;
 
-  GameObjects objects;
+  // Everything the message loop reaches lives on the heap: in a browser the loop
+  // goes on from the page's callbacks after this frame is gone.
+  auto objects = std::make_unique<GameObjects>();
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
   const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
   if (!std::filesystem::is_regular_file(probe)) {
@@ -124,7 +134,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     platform->destroyWindow();
     return 1;
   }
-  if (!objects.display.create(platform.get())) {
+  if (!objects->display.create(platform.get())) {
     platform->messageBox(kDisplayRefused, kTitle);
     platform->destroyWindow();
     platform->stopTimer();
@@ -151,16 +161,17 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
     std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
   }
+  if (o.russian) scene::languageFlag() = 0;
   WindowProc::setStatePrinter(story::printState);
-  objects.stack.init(seed, scene::switchScene);
+  objects->stack.init(seed, scene::switchScene);
   // A game begins at the title, whose first palette is shown black until it is set
   // again; a start in another scene shows that scene at once.
-  if (!o.startScene.empty()) objects.display.applyBrightness();
-  screens::TestCard testCard;
-  if (o.testCard) objects.stack.push(&testCard);
+  if (!o.startScene.empty()) objects->display.applyBrightness();
+  auto testCard = std::make_unique<screens::TestCard>();
+  if (o.testCard) objects->stack.push(testCard.get());
   platform->startTimer(20);
-  WindowProc proc(*platform, objects);
-  const int code = proc.run();
+  auto proc = std::make_unique<WindowProc>(*platform, *objects);
+  const int code = proc->run();
   story::endRun();
   platform->destroyWindow();
   return code;

@@ -35,6 +35,7 @@ const char* usageText() {
          "  --depth 15|16|24|32     force the window's pixel format\n"
          "  --test-card             show the display test card instead of the game\n"
          "  --start-scene VOL/FILE  start in that scene, e.g. BEGIN.VOL/SZ03.SZN\n"
+         "  --language en|ru        the language the game starts in (default: en)\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
          "  --ticks N               stop a headless run after N ticks\n"
@@ -77,6 +78,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "option --start-scene takes VOLUME/SCENEFILE, e.g. BEGIN.VOL/SZ03.SZN";
         return false;
       }
+    } else if (a == "--language") {
+      std::string v;
+      if (!value(v)) return false;
+      if (v != "en" && v != "ru") {
+        error = "option --language takes en or ru";
+        return false;
+      }
+      o.russian = v == "ru";
     } else if (a == "--test-card") {
       o.testCard = true;
     } else if (a == "--data") {

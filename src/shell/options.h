@@ -20,6 +20,7 @@ struct Options {
   bool fullscreen = false;        // --fullscreen
   bool testCard = false;          // --test-card
   std::string startScene;         // --start-scene VOLUME/SCENEFILE
+  bool russian = false;           // --language ru (the game starts in English)
   bool help = false, version = false;
 };
 

@@ -97,11 +97,7 @@ void WindowProc::handle(const platform::Message& m) {
 }
 
 int WindowProc::run() {
-  for (;;) {
-    platform::Message m = platform_.getMessage();
-    if (m.msg == platform::kMsgQuit) return int(m.wparam);
-    handle(m);
-  }
+  return platform_.runMessageLoop([this](const platform::Message& m) { handle(m); });
 }
 
 }  // namespace shell

@@ -19,7 +19,8 @@ class WindowProc {
 
   // Handles one message; routes it to the stack where it belongs there.
   void handle(const platform::Message& m);
-  // Runs until the quit message; returns its exit code.
+  // Runs the platform's message loop until the quit message; returns its exit
+  // code. In a browser it never returns (the page calls the loop's body).
   int run();
 
   bool focused() const { return focus_; }

@@ -45,7 +45,7 @@ TEST(Options, ParseAndRefuse) {
   Options o;
   std::string error;
   ASSERT_TRUE(parseOptions({"--data", "/d", "--seed", "42", "--headless", "--input", "s.txt", "--ticks", "9",
-                            "--desktop", "800x600x16", "--scale", "3", "--depth", "24"},
+                            "--desktop", "800x600x16", "--scale", "3", "--depth", "24", "--language", "ru"},
                            o, error))
       << error;
   EXPECT_EQ(o.dataDir, "/d");
@@ -55,6 +55,7 @@ TEST(Options, ParseAndRefuse) {
   EXPECT_EQ(o.desktopDepth, 16);
   EXPECT_EQ(o.scale, 3);
   EXPECT_EQ(o.depth, 24);
+  EXPECT_TRUE(o.russian);
 
   struct Bad {
     std::vector<std::string> args;
@@ -68,6 +69,7 @@ TEST(Options, ParseAndRefuse) {
       {{"--depth", "20"}, "option --depth takes 15, 16, 24 or 32"},
       {{"--desktop", "800x600"}, "option --desktop takes WIDTHxHEIGHTxDEPTH, e.g. 640x480x32 (depth 8, 16, 24 or 32)"},
       {{"--headless"}, "a headless run needs --input FILE or --ticks N"},
+      {{"--language", "de"}, "option --language takes en or ru"},
   };
   for (const Bad& b : bad) {
     Options x;

@@ -33,6 +33,22 @@ TEST(Replay, StartSceneEntersTheNamedSceneWithTheHeroAndHisItems) {
   EXPECT_GT(out.word(2, 7000).value_or(0), 0);  // the scene's actor list is not empty
 }
 
+TEST(Replay, TheGameStartsInTheChosenLanguage) {
+  struct Case {
+    const char* options;
+    int language;
+  };
+  const Case cases[] = {{"", 1}, {"--language en", 1}, {"--language ru", 0}};
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const auto r = runReplay(dir, "1 state\n", c.options);
+    ASSERT_EQ(r.exitCode, 0) << c.options;
+    const RunnerLines out(r.lines);
+    ASSERT_NE(out.state(1), nullptr) << c.options;
+    EXPECT_EQ((*out.state(1))["language"], c.language) << c.options;
+  }
+}
+
 TEST(Replay, AnUnknownStartSceneIsRefused) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 state\n", "--start-scene RES01.VOL/sz16a.szn");
