@@ -15,6 +15,7 @@
 #include "story/kit/items.h"
 #include "story/kit/layers.h"
 #include "story/kit/layout.h"
+#include "story/kit/objects.h"
 #include "story/kit/scene.h"
 #include "story/kit/speech.h"
 #include "story/kit/text_page.h"
