@@ -14,7 +14,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" -LE 'window|fuzz|monkey'
 echo "== sanitizer build (unit and replay tests, then random play)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALIVERA_SANITIZE=ON -DKALIVERA_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'window|fuzz'
 
 if [ -f fuzz/CMakeLists.txt ]; then

@@ -252,6 +252,24 @@ TEST_F(KitTest, ASceneThatAnswersNothingLeavesEveryColumnEmpty) {
   EXPECT_EQ(scene::sceneEngineTable().hotspots[0], actors::heroActor()) << "the rows stay";
 }
 
+TEST_F(KitTest, AWalkUpGivesTheHeroHisProgramAndKeepsTheItem) {
+  enter(3);
+  given().clear();
+  constexpr kit::Spot kCrateSpot{196, 120, 3};
+  kit::walkUp<kCrateSpot, 2>();
+  kit::walkUpWithItem<kCrateSpot, 1>(150, 130, 17);
+  ASSERT_EQ(given().size(), 2u);
+  for (const GivenCommand& g : given()) {
+    EXPECT_EQ(g.actor, actors::heroActor());
+    EXPECT_EQ(g.opcode, actors::CmdProgram);
+    EXPECT_EQ(g.level, 7) << "a click elsewhere cancels it";
+  }
+  EXPECT_EQ(given()[0].block, (std::vector<int32_t>{7, 0, 8, 3, actors::CmdWalkTo, 196, 120, actors::CmdTurn, 3,
+                                                    actors::CmdCustom, 2}));
+  EXPECT_EQ(given()[1].block.back(), 1);
+  EXPECT_EQ(kit::pendingItem(), 17);
+}
+
 TEST_F(KitTest, SceneAreaWordsStayInsideTheScenesArea) {
   enter(3);
   story::setAreaWord(kCounter, 7);
