@@ -3,6 +3,7 @@
 // walks in and introduces himself. Its start also sets up what the whole game
 // keeps: Ned's sprite sets and his first three items.
 #include <cstring>
+#include <iterator>
 
 #include "actors/layer_list.h"
 #include "layout/main.h"
@@ -27,7 +28,7 @@ constexpr uint8_t kPageColour = 16;
 // with the town in front of it.
 enum Layer : int { kBand0, kBand1, kBand2, kBand3, kNameLayer, kOrnamentLayer, kSkyLayer, kTownLayer, kLayerCount };
 constexpr int kBandRows = 60;
-const kit::Layer kLayers[kLayerCount] = {
+const kit::Layer kLayers[] = {
     {.painted = {0, 0, 320, kBandRows}},
     {.painted = {0, kBandRows, 320, kBandRows}},
     {.painted = {0, 2 * kBandRows, 320, kBandRows}},
@@ -37,6 +38,7 @@ const kit::Layer kLayers[kLayerCount] = {
     {&kSky},
     {&kTown},
 };
+static_assert(std::size(kLayers) == kLayerCount);
 const int kTitleStage[] = {kBand0, kBand1, kBand2, kBand3, kNameLayer, kOrnamentLayer};
 const int kDuskStage[] = {kSkyLayer, kTownLayer};
 

@@ -2,6 +2,7 @@
 // after another on a lacquered panel set in a landscape, while two parties of
 // travellers make their way along the road beneath it.
 #include <algorithm>
+#include <iterator>
 
 #include "gfx/text.h"
 #include "layout/sz01.h"
@@ -28,7 +29,7 @@ enum Layer : int {
   kSkyLayer, kBirchesLeftLayer, kBirchesRightLayer, kCloudOverPanelLayer, kCloudLeftLayer, kCloudRightLayer,
   kPanelLayer, kRoadLayer, kPilgrimsLayer, kBoyarLayer, kLayerCount
 };
-const kit::Layer kLayers[kLayerCount] = {
+const kit::Layer kLayers[] = {
     {&kSky},                                  // top: sky
     {&kBirchesLeft},                          // left: birches
     {&kBirchesRight},                         // right: birches
@@ -40,6 +41,7 @@ const kit::Layer kLayers[kLayerCount] = {
     {.sprites = &kPilgrims},                  // pilgrims, far off
     {.sprites = &kBoyar},                     // a boyar and his guard
 };
+static_assert(std::size(kLayers) == kLayerCount);
 
 // ---- Pages ---------------------------------------------------------------------
 

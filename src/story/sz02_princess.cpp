@@ -1,6 +1,8 @@
 // SZ02.SZN: the princess's appeal. Ned tells how he first saw her; then the town
 // at dusk, where Kalivera begs him to come, and at the end waves her kerchief and
 // turns away, which leads to the market place.
+#include <iterator>
+
 #include "actors/layer_list.h"
 #include "gfx/text.h"
 #include "layout/sz02.h"
@@ -15,7 +17,6 @@ using namespace layout::sz02;
 
 constexpr uint8_t kNarratorColour = 16, kSpeechColour = 255, kShadowColour = 40, kBlinkColour = 116;
 constexpr int kSpeechX = 152;
-constexpr int kWaveFrames = 13;
 
 // ---- Pages -------------------------------------------------------------------
 
@@ -84,7 +85,7 @@ constexpr int kBlinkX = kSpeechX, kBlinkY = 8 * (14 + kBlinkLine);  // (152, 160
 // ---- Layers and the princess -------------------------------------------------------
 
 enum Layer : int { kSkyLayer, kTownLayer, kLayerCount };
-const kit::Layer kLayers[kLayerCount] = {{&kSky}, {&kTown}};  // the town at dusk, as in the title
+const kit::Layer kLayers[] = {{&kSky}, {&kTown}};  // the town at dusk, as in the title
 const int kDuskLayers[] = {kSkyLayer, kTownLayer};
 
 int32_t toMarket() {
@@ -92,9 +93,10 @@ int32_t toMarket() {
   return 0;
 }
 // Her action 0: she waves her kerchief and turns away; the last frame ends the opening.
-const common::Routine kWaveCalls[kWaveFrames] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, toMarket};
-const actors::AnimationRecord kWave[] = {{0, kWaveFrames, nullptr, nullptr, kWaveCalls}};
+const common::Routine kWaveCalls[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, toMarket};
+const actors::AnimationRecord kWave[] = {kit::animation(0, kWaveCalls)};
+static_assert(std::size(kWaveCalls) == kPrincess.frames, "she waves through every frame of her set");
 
 // She stands facing the player, waiting, out of the picture until the town shows.
 enum Character : int { kKalivera };
@@ -102,6 +104,7 @@ const kit::Character kCharacters[] = {
     {.walk = {&kPrincess}, .actions = kWave, .slot = 1, .stepDelay = 4, .place = {kPrincess.x, kPrincess.y},
      .facing = 7, .set = 0, .behind = kit::kHidden},
 };
+static_assert(std::size(kLayers) == kLayerCount);
 
 // ---- Routines ----------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 // and Katherine, a peasant girl with a goose, who crosses the square now and then.
 // Exits: the left side to the drinking-house street (SZ05), the far side to the
 // town gate (SZ07), the right side to the side street (SZ04).
+#include <iterator>
+
 #include "layout/sz03.h"
 #include "story/kit/scene_kit.h"
 
@@ -102,9 +104,10 @@ KV_SAY(kStallLook, "sz03l03.wav",
 // Back to front: the square, the far town gate, and the stall in front in three
 // pieces (its awning post, the counter, the rack of horse collars).
 enum Layer : int { kSquareLayer, kGateLayer, kAwningLayer, kCounterLayer, kRackLayer, kLayerCount };
-const kit::Layer kLayers[kLayerCount] = {
+const kit::Layer kLayers[] = {
     {&kSquare}, {&kGate}, {&kAwning}, {&kCounter}, {&kRack},
 };
+static_assert(std::size(kLayers) == kLayerCount);
 constexpr int32_t kBehind = 2;  // the hero and Katherine walk behind the square and the gate
 
 constexpr kit::Point kAppearRight{352, 120}, kAppearLeft{-32, 128};

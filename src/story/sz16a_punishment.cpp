@@ -2,6 +2,8 @@
 // at the whipping post, the scribe reads out the edict for what he did where he
 // came from, the whipper lays on five strokes, and the hero is sent back to the
 // market place.
+#include <iterator>
+
 #include "layout/sz16a.h"
 #include "story/kit/scene_kit.h"
 
@@ -84,7 +86,7 @@ const kit::Speech& edictFor(int32_t sceneNumber) {
 // ---- Layers and characters -----------------------------------------------------
 
 enum Layer : int { kYardLayer, kFenceLayer, kLayerCount };
-const kit::Layer kLayers[kLayerCount] = {{&kYard}, {&kFence}};
+const kit::Layer kLayers[] = {{&kYard}, {&kFence}};
 
 enum Character : int { kWhipperCharacter, kScribeCharacter };
 const actors::AnimationRecord kStroke[] = {{8, 6}};  // action 0: one stroke of the knout
@@ -94,6 +96,7 @@ const kit::Character kCharacters[] = {
     {.action = &kScribe, .slot = 2, .stepDelay = 10, .place = {76, 72}, .set = 8, .flags = actors::kFlagStanding,
      .behind = 1},
 };
+static_assert(std::size(kLayers) == kLayerCount);
 // The scribe's pen: his two pictures in turn.
 const kit::Idle kIdles[] = {{kit::character(kScribeCharacter), 2, 12}};
 

@@ -2,6 +2,7 @@
 // and offers a list of seven girls' names; the right one opens the door to the
 // wedding, a wrong one earns a whipping.
 #include <algorithm>
+#include <iterator>
 
 #include "layout/sz29.h"
 #include "screens/entry_points.h"
@@ -36,7 +37,7 @@ enum Layer : int {
   kBoyarsLayer, kDoorLayer, kDetailALayer, kDetailBLayer, kDetailCLayer, kBannerLLayer, kBannerRLayer,
   kPillarLLayer, kPillarRLayer, kLayerCount
 };
-const kit::Layer kLayers[kLayerCount] = {
+const kit::Layer kLayers[] = {
     {&kHall},
     {&kFloor},
     {&kLeftWall},
@@ -55,10 +56,11 @@ const kit::Layer kLayers[kLayerCount] = {
     {&kPillarLeft},
     {&kPillarRight},
 };
+static_assert(std::size(kLayers) == kLayerCount);
 
 enum Character : int { kGuard1, kGuard2 };
 const int32_t kThumpFrames[] = {1, 2, 2, 1};
-const actors::AnimationRecord kThump[] = {{8, 4, kThumpFrames}};  // action 0: the halberd stamped
+const actors::AnimationRecord kThump[] = {kit::animation(8, kThumpFrames)};  // action 0: the halberd stamped
 const kit::Character kCharacters[] = {
     {.action = &kGuardRight, .actions = kThump, .slot = 1, .stepDelay = 4, .place = {120, 166}, .set = 8,
      .behind = 9},

@@ -3,6 +3,7 @@
 // fifth frame of the one before, and the big picture turns to its second frame.
 // Nothing follows: no exits, no texts, no hotspot reactions.
 #include <algorithm>
+#include <iterator>
 
 #include "layout/sz32.h"
 #include "story/kit/scene_kit.h"
@@ -21,13 +22,15 @@ static_assert(wordsFit(kSz32, kWordCount));
 // ---- Layers ------------------------------------------------------------------------
 
 enum Layer : int { kArchesLayer, kFloorLayer, kCanopyLayer, kColumnsLayer, kBigPictureLayer, kLayerCount };
-const kit::Layer kLayers[kLayerCount] = {
+const kit::Layer kLayers[] = {
     {&kArches},                                     // the palace arches and the hall behind
     {&kFloor},                                      // the carpet and the steps in front
     {&kCanopy},                                     // the canopy over the couple
     {&kColumns},                                    // the near column, left
     {.picture = &kBigPicture, .frameWord = kCeremonyDone},     // the icon wall: before, after
 };
+
+static_assert(std::size(kLayers) == kLayerCount);
 
 // ---- The four characters -------------------------------------------------------------
 
@@ -51,23 +54,30 @@ int32_t priestOnFive() {
   return 0;
 }
 
-const common::Routine kGroomCalls[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, groomOnFive, nullptr};
-const common::Routine kBrideCalls[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, brideOnFive};
-const common::Routine kPriestCalls[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, priestOnFive};
-const actors::AnimationRecord kGroomAction[] = {{8, 7, nullptr, nullptr, kGroomCalls}};
-const actors::AnimationRecord kBrideAction[] = {{8, 6, nullptr, nullptr, kBrideCalls}};
-const actors::AnimationRecord kTsarAction[] = {{8, 6}};
-const actors::AnimationRecord kPriestAction[] = {{8, 6, nullptr, nullptr, kPriestCalls}};
+// Their actions: one routine a step (the step is the frame), most of them none.
+const common::Routine kGroomCalls[] = {nullptr, nullptr, nullptr, nullptr, nullptr, groomOnFive, nullptr};
+const common::Routine kBrideCalls[] = {nullptr, nullptr, nullptr, nullptr, nullptr, brideOnFive};
+const common::Routine kTsarCalls[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const common::Routine kPriestCalls[] = {nullptr, nullptr, nullptr, nullptr, nullptr, priestOnFive};
+const actors::AnimationRecord kGroomAction[] = {kit::animation(8, kGroomCalls)};
+const actors::AnimationRecord kBrideAction[] = {kit::animation(8, kBrideCalls)};
+const actors::AnimationRecord kTsarAction[] = {kit::animation(8, kTsarCalls)};
+const actors::AnimationRecord kPriestAction[] = {kit::animation(8, kPriestCalls)};
+static_assert(std::size(kGroomCalls) == kGroom.frames && std::size(kBrideCalls) == kBride.frames &&
+              std::size(kTsarCalls) == kTsar.frames && std::size(kPriestCalls) == kPriest.frames,
+              "an action has a step for every frame of its set");
 
 // Each keeps its unpacked frame: the scene is recomposed from the actors' pictures
 // at any time, so one buffer shared by the four would show the last one unpacked.
-const kit::Character kCharacters[kCharacterCount] = {
+const kit::Character kCharacters[] = {
     {.action = &kGroom, .actions = kGroomAction, .slot = 1, .stepDelay = 3, .place = {56, 83}, .set = 8, .behind = 3},
     {.action = &kBride, .actions = kBrideAction, .slot = 2, .stepDelay = 4, .place = {56, 83}, .set = 8, .behind = 3},
     {.action = &kTsar, .actions = kTsarAction, .slot = 3, .stepDelay = 3, .place = {56, 83}, .set = 8, .behind = 4},
     {.action = &kPriest, .actions = kPriestAction, .slot = 4, .stepDelay = 1, .place = {56, 83}, .set = 8,
      .behind = 4},
 };
+
+static_assert(std::size(kCharacters) == kCharacterCount);
 
 int32_t firstAnimation() {
   play(kGroomCharacter);

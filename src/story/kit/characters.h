@@ -16,6 +16,7 @@
 // commands; on a fresh entry it clears the slot and puts the character at its place.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -49,6 +50,18 @@ struct Character {
   int32_t behind = 0;                               // layers behind it in the draw list, or kHidden
   WalkArea walkArea{};                              // where it walks on its own (one area)
 };
+
+// An action's animation from its table of one entry per step, so that the step
+// count is the table's length: frames shown (kit::animation(8, kStampFrames)) or
+// routines called on the steps (kit::animation(8, kBowCalls), frame = step).
+template <size_t N>
+constexpr actors::AnimationRecord animation(int32_t set, const int32_t (&frames)[N]) {
+  return actors::AnimationRecord{set, int32_t(N), frames, nullptr, nullptr};
+}
+template <size_t N>
+constexpr actors::AnimationRecord animation(int32_t set, const common::Routine (&calls)[N]) {
+  return actors::AnimationRecord{set, int32_t(N), nullptr, nullptr, calls};
+}
 
 // The actor of character i of the scene on screen.
 actors::Actor* characterActor(int character);
