@@ -43,7 +43,7 @@ void setUpHeroControl(const Scene& s) {
   if (s.heroAreas.empty()) return;
   actors::heroControl().barriers = detail::buildAreas(s.heroAreas);
   g_heroNodes = actors::NodeList{};
-  actors::heroControl().walkGraph = s.heroPathSearch ? &g_heroGraph : nullptr;
+  actors::heroControl().walkGraph = s.heroGraph ? s.heroGraph : s.heroPathSearch ? &g_heroGraph : nullptr;
 }
 
 void placeHeroOnEntry(const Scene& s) {

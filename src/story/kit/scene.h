@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "actors/walk_graph.h"
 #include "scene/game_scene.h"
 #include "scene/script_model.h"
 #include "story/kit/characters.h"
@@ -53,6 +54,7 @@ struct Scene {
   bool answers = true;                    // false: clicks on it do nothing at all
   std::span<const WalkArea> heroAreas{};  // the hero's walk areas by number; none: he stays where he is
   bool heroPathSearch = false;            // a click walks him by path search (one area, no gates)
+  actors::WalkGraph* heroGraph = nullptr;  // or through the gates between his areas (scene data)
   int32_t heroBehind = 0;                 // layers behind the hero in the draw list; kHidden: not in it
   std::span<const Entry> entries{};       // none: the hero is left as he is
   std::span<const scene::SceneRoutine> routines{};  // run by his and the characters' commands by index
