@@ -51,6 +51,7 @@ struct Win32Platform::Impl {
   bool shown = false;
   HANDLE timer = nullptr;
   bool timerRunning = false;
+  bool tickDue = false;  // the wait took the timer's signal: a tick is owed
   DirectDrawScreen screen;
   std::vector<uint8_t> shadow;  // the frame as the display converted it, desktop format
   int shadowPitch = 0;
@@ -366,8 +367,14 @@ Message Win32Platform::getMessage() {
       continue;
     }
     // One timer message per period; a late machine gets one, not the missed ones.
-    if (m.timerRunning && WaitForSingleObject(m.timer, 0) == WAIT_OBJECT_0) return Message{kMsgTimer, 1, 0, {}};
-    MsgWaitForMultipleObjectsEx(m.timerRunning ? 1 : 0, &m.timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (m.timerRunning && (m.tickDue || WaitForSingleObject(m.timer, 0) == WAIT_OBJECT_0)) {
+      m.tickDue = false;
+      return Message{kMsgTimer, 1, 0, {}};
+    }
+    // Sleeps until a message or the timer; waking for the timer resets it.
+    const DWORD handles = m.timerRunning ? 1 : 0;
+    const DWORD woke = MsgWaitForMultipleObjectsEx(handles, &m.timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (handles == 1 && woke == WAIT_OBJECT_0) m.tickDue = true;
   }
 }
 
@@ -386,6 +393,7 @@ void Win32Platform::stopTimer() {
   CancelWaitableTimer(m.timer);
   WaitForSingleObject(m.timer, 0);  // a tick that fell due meanwhile is dropped
   m.timerRunning = false;
+  m.tickDue = false;
 }
 
 void Win32Platform::showSystemPointer(bool visible) {
