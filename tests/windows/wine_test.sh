@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# kalivera.exe under Wine, proven against the headless runner. In a fresh Wine
+# The release archive under Wine, proven against the headless runner. Unpack it,
+# and in a fresh Wine
 # prefix under Xvfb, on a 24-bit and on a 16-bit screen, play the market place with
 # xdotool: wait for the still scene, choose the walk verb on the control panel by
 # keys, click on the ground, open the map. At each of these points take F11
@@ -8,24 +9,23 @@
 # fullscreen (Alt+Enter) at scale 3; quit with F6 and expect exit code 0. Last, the
 # program without its data must show the message box and end.
 # Exits 77 (the test is skipped) only when Wine cannot run here.
-# Usage: wine_test.sh KALIVERA_EXE HEADLESS_KALIVERA DATA_DIR
+# Usage: wine_test.sh RELEASE_ZIP HEADLESS_KALIVERA
 set -euo pipefail
-exe="$(realpath "$1")"
+archive="$(realpath "$1")"
 runner="$(realpath "$2")"
-data="$(realpath "$3")"
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 
 stop_wine() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
   game_pid=""
   # Our own prefix's server: it ends the processes of this prefix only.
-  [ -d "$WINEPREFIX" ] && { timeout 20 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true; }
+  if [ -d "$WINEPREFIX" ]; then timeout 20 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true; fi
 }
 stop_xvfb() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   xvfb_pid=""
 }
 cleanup() {
@@ -72,11 +72,11 @@ wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /t REG_SZ /d gdi /f >>"$w
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$work/wineboot.log" 2>&1
 wineserver -w
 
-game="$work/game"
-mkdir -p "$game"
-cp "$exe" "$game/kalivera.exe"
-for f in BEGIN.VOL RES00.VOL RES01.VOL RES02.VOL RES03.VOL RES04.VOL RES05.VOL res06.vol; do
-  cp "$data/$f" "$game/" || fail "no $f in $data (build the Linux build first)"
+# The game as a player unpacks it; the runner reads the same data.
+(cd "$work" && cmake -E tar xf "$archive") || fail "cannot unpack $archive"
+game="$work/kalivera"
+for f in kalivera.exe README.txt BEGIN.VOL RES00.VOL RES01.VOL RES02.VOL RES03.VOL RES04.VOL RES05.VOL res06.vol; do
+  [ -s "$game/$f" ] || fail "the release archive has no kalivera/$f"
 done
 
 # ---- what the runner sees for the same input
@@ -94,7 +94,7 @@ cat >"$work/expected/input.txt" <<'EOF'
 1541 key F3
 1641 shot map.tga
 EOF
-(cd "$work/expected" && "$runner" --headless --input input.txt --data "$data" --save-dir . "${start[@]}") \
+(cd "$work/expected" && "$runner" --headless --input input.txt --data "$game" --save-dir . "${start[@]}") \
   >"$work/runner.log" 2>&1 || fail "the headless runner failed"
 
 shot_size=$((18 + 768 + 320 * 240))
@@ -185,7 +185,7 @@ play 24
 
 # Without its data the program says where it looked, in a message box, and ends.
 mkdir -p "$work/nodata"
-cp "$exe" "$work/nodata/kalivera.exe"
+cp "$game/kalivera.exe" "$work/nodata/kalivera.exe"
 (cd "$work/nodata" && exec wine ./kalivera.exe >"$work/nodata.log" 2>&1) &
 game_pid=$!
 box="$(timeout 60 xdotool search --sync --onlyvisible --name 'KALIVERA' | head -n 1)" || true
