@@ -17,7 +17,6 @@ endforeach()
 if(NOT mingw_cxx)
   message(FATAL_ERROR "no MinGW-w64 compiler: apt-get install g++-mingw-w64-x86-64-win32")
 endif()
-set(CMAKE_RC_COMPILER ${mingw_triple}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

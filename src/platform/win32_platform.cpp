@@ -112,6 +112,9 @@ LRESULT Win32Platform::Impl::handle(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_SIZE:
       if (w != SIZE_MINIMIZED) layout();
       return 0;
+    case WM_MOVE:
+      InvalidateRect(hwnd, nullptr, FALSE);  // the frame is shown again at the new place
+      return 0;
     case WM_SETCURSOR:
       if (LOWORD(l) == HTCLIENT) {
         SetCursor(pointerVisible ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);

@@ -6,8 +6,8 @@
 # keys, click on the ground, open the map. At each of these points take F11
 # screenshots until one matches, byte for byte, the runner's screenshot of the same
 # input. Compare the window's pixels with the screenshot at scale 2, and again in
-# fullscreen (Alt+Enter) at scale 3; quit with F6 and expect exit code 0. Last, the
-# program without its data must show the message box and end.
+# fullscreen (Alt+Enter) at scale 3; quit with F6 and expect exit code 0. Without
+# its data, and on an 8-bit screen, the program must show its message box and end.
 # Exits 77 (the test is skipped) only when Wine cannot run here.
 # Usage: wine_test.sh RELEASE_ZIP HEADLESS_KALIVERA
 set -euo pipefail
@@ -80,6 +80,7 @@ for f in kalivera.exe README.txt BEGIN.VOL RES00.VOL RES01.VOL RES02.VOL RES03.V
 done
 
 # ---- what the runner sees for the same input
+[ -x "$runner" ] || fail "no headless runner at $runner (the Linux build: bash scripts/setup.sh)"
 start=(--start-scene BEGIN.VOL/SZ03.SZN --seed 7)
 mkdir -p "$work/expected"
 cat >"$work/expected/input.txt" <<'EOF'
@@ -132,7 +133,8 @@ play() {
   depth="$1"
   rm -f "$game"/ts*.tga
   shots=0
-  (cd "$game" && exec wine ./kalivera.exe "${start[@]}" --scale 2 >"$work/game-$depth.log" 2>&1) &
+  # Started from elsewhere: the data and the screenshots are still beside it.
+  (cd "$work" && exec wine kalivera/kalivera.exe "${start[@]}" --scale 2 >"$work/game-$depth.log" 2>&1) &
   game_pid=$!
   local wid
   wid="$(timeout 60 xdotool search --sync --onlyvisible --name 'KALIVERA' | head -n 1)" || true
@@ -183,24 +185,37 @@ play() {
 
 play 24
 
-# Without its data the program says where it looked, in a message box, and ends.
+# Started from $1, the program $2 must refuse to run: a message box (its text, also
+# on the standard error, matching $3), closed with Enter, then exit code 1.
+refused() {
+  local log="$work/refused.log"
+  (cd "$1" && exec wine "$2" >"$log" 2>&1) &
+  game_pid=$!
+  local box
+  box="$(timeout 60 xdotool search --sync --onlyvisible --name 'KALIVERA' | head -n 1)" || true
+  [ -n "$box" ] || fail "$4: no message box appeared"
+  grep -q "$3" "$log" || fail "$4: the message is not '$3': $(cat "$log")"
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$4: the message box did not close with Enter"
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" = 1 ] || fail "$4: the game exited with $code, not 1"
+  stop_wine
+  echo "wine test: $4: a message box, then exit code 1"
+}
+
+# Without its data the program says where it looked.
 mkdir -p "$work/nodata"
 cp "$game/kalivera.exe" "$work/nodata/kalivera.exe"
-(cd "$work/nodata" && exec wine ./kalivera.exe >"$work/nodata.log" 2>&1) &
-game_pid=$!
-box="$(timeout 60 xdotool search --sync --onlyvisible --name 'KALIVERA' | head -n 1)" || true
-[ -n "$box" ] || fail "no message box appeared without the data"
-grep -q 'nodata\\' "$work/nodata.log" || fail "the message does not name the program's directory: $(cat "$work/nodata.log")"
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the message box did not close with Enter"
-code=0
-wait "$game_pid" || code=$?
-game_pid=""
-[ "$code" = 1 ] || fail "without its data the game exited with $code, not 1"
-stop_wine
-echo "wine test: without its data: the message box names the directory, the game ends with 1"
+refused "$work" nodata/kalivera.exe 'Morvel) \] .*nodata\\' "without its data"
 
 stop_xvfb
 start_xvfb 16
 play 16
+
+# A 256-colour screen cannot show the game.
+stop_xvfb
+start_xvfb 8
+refused "$work" kalivera/kalivera.exe '256 color Video not support!' "on an 8-bit screen"
