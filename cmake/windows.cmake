@@ -25,7 +25,7 @@ set(release_name kalivera-${PROJECT_VERSION}-windows)
 set(release_dir ${CMAKE_BINARY_DIR}/release/kalivera)
 set(release_zip ${CMAKE_BINARY_DIR}/${release_name}.zip)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
-set(release_files kalivera/README.txt kalivera/kalivera.exe)  # in a fixed order: the same archive every time
+set(release_files kalivera/README.txt kalivera/kalivera.exe)  # in a fixed order
 foreach(name ${windows_data_names})
   list(APPEND release_files kalivera/${name})
 endforeach()

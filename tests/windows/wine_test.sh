@@ -29,6 +29,7 @@ stop_xvfb() {
   xvfb_pid=""
 }
 cleanup() {
+  set +e  # everything is cleaned up, whatever fails on the way
   stop_wine
   stop_xvfb
   rm -rf "$work"
