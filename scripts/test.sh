@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, and runs every test: the unit and replay tests, the same again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, the real-window test under Xvfb, and the web page in headless Chromium.
+# time, the real-window test under Xvfb, the web page in headless Chromium, and the
+# Windows build under Wine.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -35,3 +36,11 @@ echo "== the web page in headless Chromium"
 cmake --preset web >/dev/null
 cmake --build --preset web
 ctest --preset web
+
+echo "== Windows build under Wine"
+# kalivera.exe cross-compiled, its release archive packed, unpacked and played
+# under Wine against the headless runner (reported as skipped if Wine cannot run).
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+ctest --test-dir build-windows --output-on-failure -L wine
+grep -h "wine test: SKIPPED" build-windows/Testing/Temporary/LastTest.log || true

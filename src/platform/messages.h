@@ -1,6 +1,6 @@
 // Window messages and key codes the game is written against. The numbers are the
-// classic desktop values the game's input handling was designed around; both of
-// our backends (the SDL2 window and the headless runner) produce them.
+// classic desktop values the game's input handling was designed around; every
+// backend (the SDL2 window, the Win32 window, the headless runner) produces them.
 #pragma once
 #include <cstdint>
 #include <string>

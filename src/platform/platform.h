@@ -1,8 +1,8 @@
 // The one narrow door between the game and the operating system: a window with a
 // message queue and a 20 ms timer, a desktop surface to present on, the pointer,
-// and a message box. Three backends implement it: the SDL2 window, the headless
-// runner and the browser page. Nothing outside src/platform knows which one is in
-// use.
+// and a message box. Four backends implement it: the SDL2 window, the Win32 and
+// DirectDraw window, the headless runner and the browser page. Nothing outside
+// src/platform knows which one is in use.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -23,6 +23,9 @@
 #ifdef KALIVERA_HAVE_WEB
 #include "platform/web_platform.h"
 #endif
+#ifdef KALIVERA_HAVE_WIN32
+#include "platform/win32_platform.h"
+#endif
 
 namespace shell {
 namespace {
@@ -66,8 +69,36 @@ std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode
   return std::make_unique<platform::HeadlessPlatform>(ho, std::move(events));
 }
 
+#ifdef KALIVERA_HAVE_WIN32
+std::string withSlash(std::string dir);
+
+// kalivera.exe keeps its data and saves beside itself and works in its own
+// directory, so F11 screenshots land there too, wherever it was started from;
+// directories given on the command line still mean what they meant there.
+void useProgramDirectory(const Options& o) {
+  std::error_code ec;
+  const std::string data = o.dataDir.empty() ? platform::Win32Platform::programDirectory()
+                                             : withSlash(std::filesystem::absolute(o.dataDir, ec).string());
+  const std::string saves = o.saveDir.empty() ? data : withSlash(std::filesystem::absolute(o.saveDir, ec).string());
+  platform::Win32Platform::enterProgramDirectory();
+  common::setProgramDirectory(data);
+  scene::setSaveDirectory(saves);
+}
+#endif
+
 std::unique_ptr<platform::Platform> makeWindow(const Options& o, int& exitCode) {
-#ifdef KALIVERA_HAVE_SDL
+#if defined(KALIVERA_HAVE_WIN32)
+  useProgramDirectory(o);
+  platform::Win32Platform::Options wo;
+  wo.scale = o.scale;
+  wo.fullscreen = o.fullscreen;
+  auto p = std::make_unique<platform::Win32Platform>(wo);
+  if (!p->initialise()) {
+    exitCode = 1;
+    return nullptr;
+  }
+  return p;
+#elif defined(KALIVERA_HAVE_SDL)
   platform::SdlPlatform::Options so;
   so.scale = o.scale;
   so.depth = o.depth;
