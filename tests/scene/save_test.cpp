@@ -128,7 +128,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   std::filesystem::create_directory(std::filesystem::path(slotPath(2) + ".new") / "x");
   EXPECT_FALSE(saveGame(2, "second"));
   EXPECT_EQ(fileBytes(2), before);
-  EXPECT_EQ(errors(), std::vector<std::string>{"not create save file"});
+  EXPECT_EQ(errors(), std::vector<std::string>{"not create save file\n" + slotPath(2)}) << "the report names the file";
   std::filesystem::remove_all(slotPath(2) + ".new");
   EXPECT_TRUE(saveGame(2, "second"));
   EXPECT_NE(fileBytes(2), before);
@@ -182,7 +182,7 @@ TEST_F(SaveTest, CorruptedFilesAreRefusedWithoutTouchingTheGame) {
     errors().clear();
     char description[20] = {'k', 0};
     EXPECT_FALSE(restoreGame(6, description));
-    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file"});
+    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(6)});
     EXPECT_STREQ(description, "k");
     EXPECT_EQ(panel_->quickItem(), 4);
     EXPECT_EQ(pointer_->mode(), kModeHand);
@@ -191,7 +191,7 @@ TEST_F(SaveTest, CorruptedFilesAreRefusedWithoutTouchingTheGame) {
   }
   errors().clear();
   EXPECT_FALSE(restoreGame(17, nullptr));  // no file at all
-  EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file"});
+  EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(17)});
 }
 
 TEST_F(SaveTest, AShortButValidFileRestoresWhatItHoldsAndZerosForTheRest) {
