@@ -40,8 +40,8 @@ constexpr auto kWalkEn = common::cp1251("Walk");
 
 constexpr auto kPanelRu = common::cp1251("Вызов меню");
 constexpr auto kHelpRu = common::cp1251("Этот текст");
-constexpr auto kSaveRu = common::cp1251("Сохранить");
-constexpr auto kRestoreRu = common::cp1251("Восстановить");
+constexpr auto kSaveRu = common::cp1251("Сохранить игру");
+constexpr auto kRestoreRu = common::cp1251("Загрузить игру");
 constexpr auto kQuitRu = common::cp1251("Выйти");
 constexpr auto kShotRu = common::cp1251("Снимок экрана");
 constexpr auto kWalkRu = common::cp1251("Движение героя");

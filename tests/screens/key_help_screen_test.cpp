@@ -48,8 +48,8 @@ TEST_F(KeyHelpTest, ListsTheKeysInTheCurrentLanguage) {
   static constexpr auto kArrows = common::cp1251("Стрелки");
   static constexpr auto kPanel = common::cp1251("Вызов меню");
   static constexpr auto kHelp = common::cp1251("Этот текст");
-  static constexpr auto kSave = common::cp1251("Сохранить");
-  static constexpr auto kRestore = common::cp1251("Восстановить");
+  static constexpr auto kSave = common::cp1251("Сохранить игру");
+  static constexpr auto kRestore = common::cp1251("Загрузить игру");
   static constexpr auto kQuit = common::cp1251("Выйти");
   static constexpr auto kShot = common::cp1251("Снимок экрана");
   static constexpr auto kWalk = common::cp1251("Движение героя");
