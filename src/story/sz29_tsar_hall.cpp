@@ -96,7 +96,7 @@ KV_PAGE(kNedRu, " \n НЕД:\n\"О великий царь, зовут меня\
 KV_PAGE(kDemandEn,
         " \n TSAR:\n\"My daughter?  My hallway\nis filled with eligible men\nseeking her hand in marriage!\nWhat makes you different\nfrom them?  Surely not your\nhumble background.  Perhaps\nyour wits?  Well then.  I\nhave many daughters.  Tell\nme the name!\"\n ");
 KV_PAGE(kDemandRu,
-        " \n ЦАРЬ:\n\"На дочери моей? Да у меня\nсени полны женихов, и все\nсватаются к ней! Чем же ты\nлучше них? Уж не худым ли\nродом? Разве что умом?\nНу, будь по-твоему. Дочерей\nу меня много. Назови имя!\"\n ");
+        " \n ЦАРЬ:\n\"На дочери моей? Да у меня\nсени полны женихов, и все\nсватаются к ней! Чем же ты\nлучше них? Уж не худым ли\nродом? Разве что умом?\nНу что ж. Дочерей у меня\nмного. Назови имя!\"\n ");
 KV_SPEECH(kQuestion, "sz29s01.wav", kAskEn, kAskRu, kNedEn, kNedRu, kDemandEn, kDemandRu);
 
 KV_SAY(kRight, "sz29s02.wav", " \n TSAR:\n\"I see... Yes, indeed, you\nARE a smart guy.  Let it be\nyour way!\"\n ",
