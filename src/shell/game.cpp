@@ -8,12 +8,15 @@
 #include <sstream>
 
 #include "common/data_files.h"
+#include "common/language.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/test_card.h"
+#include "shell/language_choice.h"
 #include "shell/options.h"
+#include "shell/settings.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
 #include "story/state_print.h"
@@ -126,6 +129,31 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// The box shown when the data is missing: what is missing, where it was looked
+// for, and what the player can do. (The language is not known yet: English.)
+std::string missingDataText(const std::string& dataDir) {
+  std::error_code ec;
+  const std::string where =
+      dataDir.empty() ? "the current directory (" + std::filesystem::current_path(ec).string() + ")" : dataDir;
+  return "The game data (begin.vol) is not in " + where +
+         "\n\nKeep the game's .vol files beside the program, or name their folder with --data DIR.";
+}
+
+// The settings file, where a language chosen on the panel is kept for the next start.
+std::string g_settingsFile;
+
+void rememberChosenLanguage(int32_t flag) {
+  if (!rememberLanguage(g_settingsFile, flag) && !g_settingsFile.empty())
+    std::fprintf(stderr, "kalivera: cannot keep the language in %s\n", g_settingsFile.c_str());
+}
+
+// The language of the first frame: --language, the last choice, or the locale.
+void chooseStartingLanguage(const Options& o) {
+  g_settingsFile = settingsPath(systemEnvironment);
+  common::languageFlag() = startingLanguage(o, loadSettings(g_settingsFile), systemEnvironment);
+  common::setLanguageChoiceSink(rememberChosenLanguage);
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& commandLine) {
@@ -158,10 +186,8 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
   const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
   if (!std::filesystem::is_regular_file(probe)) {
-    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n",
-                 common::programDirectory().empty() ? "the current directory" : common::programDirectory().c_str());
     platform->stopTimer();
-    platform->messageBox(common::programDirectory(), kTitle);
+    platform->messageBox(missingDataText(common::programDirectory()), kTitle);
     platform->destroyWindow();
     return 1;
   }
@@ -192,7 +218,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
     std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
   }
-  if (o.russian) scene::languageFlag() = 0;
+  chooseStartingLanguage(o);
   WindowProc::setStatePrinter(story::printState);
   objects->stack.init(seed, scene::switchScene);
   // A game begins at the title, whose first palette is shown black until it is set
