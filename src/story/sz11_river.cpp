@@ -178,7 +178,7 @@ bool onFarSide() { return script().hero->view().x() >= 150; }
 int32_t heroArea() { return script().hero->view().area(); }
 
 int32_t layBoard() {
-  if (kit::pendingItem() != kBoardItem || areaWord(kBoardLaid) || !script().services->has(kBoardItem)) return 0;
+  if (areaWord(kBoardLaid) || !script().services->has(kBoardItem)) return 0;
   script().services->take(kBoardItem);
   kit::setFrame(kChasmLayer, 1);
   joinLedges();
@@ -221,7 +221,6 @@ int32_t handOnChasm() {
 
 int32_t itemOnChasm(int32_t x, int32_t y, int32_t item) {
   if (item != kBoardItem || areaWord(kBoardLaid)) return cantDoItem(x, y, item);
-  kit::setPendingItem(item);
   kit::walkUp(onFarSide() ? kFarBoardSpot : kNearBoardSpot, kLayBoard);
   return 0;
 }

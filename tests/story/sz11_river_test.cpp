@@ -428,15 +428,7 @@ TEST_F(RiverReplay, TheCaveLooksAsReviewed) {
   s.add(100, "shot river.tga");
   const auto r = replay(s, kRiverStart, 7);
   ASSERT_EQ(r.exitCode, 0);
-  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "river.tga";
-  const Screenshot shot = Screenshot::read(dir_.file("river.tga"));
-  ASSERT_TRUE(shot.ok());
-  const Screenshot expected = Screenshot::read(golden.string());
-  if (!expected.ok() || !shot.samePalette(expected) || shot.differingPixels(expected))
-    std::filesystem::copy_file(dir_.file("river.tga"), "river_fresh.tga", std::filesystem::copy_options::overwrite_existing);
-  ASSERT_TRUE(expected.ok()) << golden << "; the fresh shot is river_fresh.tga in the test's directory";
-  EXPECT_TRUE(shot.samePalette(expected)) << "the palette changed; the fresh shot is river_fresh.tga";
-  EXPECT_EQ(shot.differingPixels(expected), 0u) << "pixels differ; the fresh shot is river_fresh.tga";
+  expectLooksAsReviewed("river");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "scene/save_file.h"
 #include "support/replay.h"
 #include "support/runner_lines.h"
+#include "support/screenshot.h"
 #include "support/script.h"
 #include "support/story_fixture.h"
 
@@ -188,6 +190,23 @@ class UndergroundTest : public StoryFixture {
     s.add(tick, "key Esc").add(tick + 35, "click 304 54");
     return tick + 75;
   }
+  // Compares the shot NAME.tga the replay wrote with the reviewed one in
+  // tests/story/golden; when they differ the fresh shot is kept as
+  // NAME_fresh.tga in the test's directory for review.
+  void expectLooksAsReviewed(const std::string& name) {
+    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".tga");
+    const testsupport::Screenshot shot = testsupport::Screenshot::read(dir_.file(name + ".tga"));
+    ASSERT_TRUE(shot.ok()) << "no shot " << name;
+    const testsupport::Screenshot expected = testsupport::Screenshot::read(golden.string());
+    const bool same = expected.ok() && shot.samePalette(expected) && shot.differingPixels(expected) == 0;
+    if (!same)
+      std::filesystem::copy_file(dir_.file(name + ".tga"), name + "_fresh.tga",
+                                 std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(expected.ok()) << golden << " is missing; the fresh shot is " << name << "_fresh.tga";
+    EXPECT_TRUE(shot.samePalette(expected)) << "the palette changed; the fresh shot is " << name << "_fresh.tga";
+    EXPECT_EQ(shot.differingPixels(expected), 0u) << "pixels differ; the fresh shot is " << name << "_fresh.tga";
+  }
+
   // Runs the real program in the save directory from the start of `scene` (the
   // saved game is restored by the script itself).
   testsupport::ReplayResult replay(const testsupport::Script& s, const std::string& startScene, int seed = 3) {
