@@ -301,6 +301,23 @@ TEST_F(KitTest, AWalkUpWithAnItemCarriesItInItsRoutinesNumber) {
   EXPECT_EQ(workedItems().size(), 3u);
 }
 
+// Two handlers in one table: the second's 26 routines follow the first's.
+int32_t otherWork(int32_t item) {
+  workedItems().push_back(100 + item);
+  return 0;
+}
+constexpr auto kTwoHandlers = kit::withItemSteps<otherWork>(kit::withItemSteps<work>({ownRoutine}));
+static_assert(kTwoHandlers.size() == 1 + 2 * scene::kItemCount);
+
+TEST_F(KitTest, ASecondItemHandlersRoutinesFollowTheFirsts) {
+  workedItems().clear();
+  EXPECT_EQ(kTwoHandlers[0](actors::heroActor(), 0, 0, nullptr), 77);
+  kTwoHandlers[1 + 5 - 1](actors::heroActor(), 0, 0, nullptr);                       // the first's item 5
+  kTwoHandlers[1 + scene::kItemCount + 5 - 1](actors::heroActor(), 0, 0, nullptr);   // the second's item 5
+  kTwoHandlers[1 + 2 * scene::kItemCount - 1](actors::heroActor(), 0, 0, nullptr);  // the second's item 26
+  EXPECT_EQ(workedItems(), (std::vector<int32_t>{5, 105, 126}));
+}
+
 TEST_F(KitTest, SceneAreaWordsStayInsideTheScenesArea) {
   enter(3);
   story::setAreaWord(kCounter, 7);

@@ -50,6 +50,15 @@ constexpr std::array<scene::SceneRoutine, N + scene::kItemCount> withItemSteps(c
   return item_steps_detail::join<Work>(own, std::make_index_sequence<scene::kItemCount>());
 }
 
+// The same after routines already joined (a second handler's 26 after the first's).
+template <ItemWork Work, size_t N>
+constexpr std::array<scene::SceneRoutine, N + scene::kItemCount> withItemSteps(
+    const std::array<scene::SceneRoutine, N>& own) {
+  scene::SceneRoutine plain[N];
+  for (size_t k = 0; k < N; ++k) plain[k] = own[k];
+  return item_steps_detail::join<Work>(plain, std::make_index_sequence<scene::kItemCount>());
+}
+
 // The item handler that walks the hero up to S and then runs routine First + item - 1.
 template <Spot S, int32_t First>
 int32_t walkUpWithItemStep(int32_t, int32_t, int32_t item) {

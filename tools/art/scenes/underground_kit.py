@@ -232,8 +232,11 @@ def rock_face(ps, base, r, strata=None, cracks=8, lit="#b8a8a0", seam="#0c0a14")
 
 def masonry(x0, y0, x1, y1, r, base, mortar="#1a1422", row=7.0, brick=14.0, lit="#d8c0a8", vary=0.18,
             skew=0.0):
-    """Rough dressed stone blocks in courses, each a little different."""
-    o = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{mortar}"/>']
+    """Rough dressed stone blocks in courses, each a little different, inside the box."""
+    _slab_ids[0] += 1
+    cid = "mas%d" % _slab_ids[0]
+    o = [clip(cid, f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}"/>'), f'<g clip-path="url(#{cid})">',
+         f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{mortar}"/>']
     y = y0
     k = 0
     while y < y1:
@@ -254,6 +257,7 @@ def masonry(x0, y0, x1, y1, r, base, mortar="#1a1422", row=7.0, brick=14.0, lit=
             x += w
         y += h
         k += 1
+    o.append('</g>')
     return o
 
 
