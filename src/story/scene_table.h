@@ -52,7 +52,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES00.VOL", "SZ11.SZN", kPlay, startSz11, 11, 7220, 20, "an underground river", "подземная река"},
     {"RES00.VOL", "SZ12.SZN", kPlay, startPlaceholder, 12, 7240, 8, "a yard with a new well",
      "двор с новым колодцем"},
-    {"RES01.VOL", "SZ13.SZN", kPlay, startPlaceholder, 13, 7248, 8, "an underground corridor", "подземный коридор"},
+    {"RES01.VOL", "SZ13.SZN", kPlay, startSz13, 13, 7248, 8, "an underground corridor", "подземный коридор"},
     {"RES01.VOL", "SZ14.SZN", kPlay, startSz14, 14, 7256, 8, "the underground labyrinth",
      "подземный лабиринт"},
     {"RES01.VOL", "SZ15.SZN", kHook, startPlaceholder, 15, 7264, 24, "inside the cathedral", "в соборе"},

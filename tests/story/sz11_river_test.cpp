@@ -252,7 +252,9 @@ TEST_F(RiverTest, EachEdgeLeadsOnBlocksOrDropsIntoTheChasm) {
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(to, c.to);
     EXPECT_EQ(word(1), c.areaAfter < 0 ? 1 : 0) << "falling";
-    if (c.areaAfter >= 0) EXPECT_EQ(hero().area(), c.areaAfter);
+    if (c.areaAfter >= 0) {
+      EXPECT_EQ(hero().area(), c.areaAfter);
+    }
     leave();
   }
 }
