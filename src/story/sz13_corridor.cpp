@@ -74,6 +74,13 @@ const kit::Vertex kCorridorArea[] = {
 };
 const kit::WalkArea kHeroAreas[] = {kCorridorArea};
 
+// The path search goes round the corner where the passage leaves the corridor:
+// one node just inside it, which the walk's start and goal link to where they see it.
+actors::GateNode g_corner{132, 144, 132, 144, 0, {}, {}};
+actors::NodeList g_cornerNodes{1, {&g_corner}};
+actors::NodeList* const g_areas[] = {&g_cornerNodes, nullptr};
+actors::WalkGraph g_walk{g_areas};
+
 const kit::Entry kEntries[] = {
     {kSz09, 280, 150, 6},  // down the rungs from the well
     {kSz23, 148, 144, 4},  // down the ladder and out through the strong door
@@ -179,7 +186,7 @@ const kit::Scene kCorridorScene{
     .layers = kLayers,
     .hotspots = kHotspots,
     .heroAreas = kHeroAreas,
-    .heroPathSearch = true,
+    .heroGraph = &g_walk,
     .heroBehind = kBehind,
     .entries = kEntries,
     .routines = kRoutines,

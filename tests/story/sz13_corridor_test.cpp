@@ -240,6 +240,22 @@ TEST_F(CorridorReplay, TheKeyOnAStringOpensTheWayToTheBearsChamber) {
   EXPECT_EQ((*out.state(900))["scene"], "SZ23.SZN");
 }
 
+// The walk up to the very strong door goes round the corner into the climbing
+// passage, all the way to its far end, where the key does not fit.
+TEST_F(CorridorReplay, TheWalkUpToTheVeryStrongDoorGoesRoundTheCorner) {
+  saveInTheCorridor({kKerchief, kSilverKey});
+  Script s;
+  testsupport::restoreGame(s, 1);
+  s.add(30, "give 19 3");
+  s.statesEveryTick(60, 700);
+  const auto r = replay(s, kCorridorStart);
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  const int page = out.firstTick([](const nlohmann::json& j) { return j["text"].is_array(); });
+  ASSERT_GT(page, 0) << "he gets there and tries the key";
+  EXPECT_EQ((*out.state(page))["hero"], (nlohmann::json{{"x", 24}, {"y", 86}, {"area", 0}, {"facing", 6}}));
+}
+
 // Saved while he walks up to the door with the key, restored: he walks on and the
 // key turns.
 TEST_F(CorridorReplay, ARestoredGameLetsTheHeroFinishHisWalkUpToTheDoor) {
