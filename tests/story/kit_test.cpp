@@ -270,6 +270,54 @@ TEST_F(KitTest, AWalkUpGivesTheHeroHisProgramAndKeepsTheItem) {
   EXPECT_EQ(kit::pendingItem(), 17);
 }
 
+// Walk-ups whose item travels in the number of the routine they end with.
+std::vector<int32_t>& workedItems() {
+  static std::vector<int32_t> items;
+  return items;
+}
+int32_t work(int32_t item) {
+  workedItems().push_back(item);
+  return 0;
+}
+int32_t ownRoutine(actors::Actor*, uint32_t, int32_t, uint8_t*) { return 77; }
+constexpr auto kWithItems = kit::withItemSteps<work>({ownRoutine, ownRoutine});
+static_assert(kWithItems.size() == 2 + scene::kItemCount);
+
+TEST_F(KitTest, AWalkUpWithAnItemCarriesItInItsRoutinesNumber) {
+  enter(3);
+  given().clear();
+  constexpr kit::Spot kShelfSpot{100, 140, 2};
+  kit::walkUpWithItemStep<kShelfSpot, 2>(150, 130, 17);
+  kit::walkUpWithItemStep<kShelfSpot, 2>(150, 130, 0);  // no item: nothing
+  ASSERT_EQ(given().size(), 1u);
+  EXPECT_EQ(given()[0].block.back(), 2 + 17 - 1);
+  workedItems().clear();
+  EXPECT_EQ(kWithItems[0](actors::heroActor(), 0, 0, nullptr), 77);
+  for (int32_t item : {1, 17, 26})
+    EXPECT_EQ(kWithItems[size_t(2 + item - 1)](actors::heroActor(), 0, 0, nullptr), actors::kResultDone);
+  EXPECT_EQ(workedItems(), (std::vector<int32_t>{1, 17, 26}));
+  // Offered an interruption while the hero walks up, it gives way without the work.
+  EXPECT_EQ(kWithItems[2](actors::heroActor(), 7, 0, nullptr), actors::kResultDone);
+  EXPECT_EQ(workedItems().size(), 3u);
+}
+
+// Two handlers in one table: the second's 26 routines follow the first's.
+int32_t otherWork(int32_t item) {
+  workedItems().push_back(100 + item);
+  return 0;
+}
+constexpr auto kTwoHandlers = kit::withItemSteps<otherWork>(kit::withItemSteps<work>({ownRoutine}));
+static_assert(kTwoHandlers.size() == 1 + 2 * scene::kItemCount);
+
+TEST_F(KitTest, ASecondItemHandlersRoutinesFollowTheFirsts) {
+  workedItems().clear();
+  EXPECT_EQ(kTwoHandlers[0](actors::heroActor(), 0, 0, nullptr), 77);
+  kTwoHandlers[1 + 5 - 1](actors::heroActor(), 0, 0, nullptr);                       // the first's item 5
+  kTwoHandlers[1 + scene::kItemCount + 5 - 1](actors::heroActor(), 0, 0, nullptr);   // the second's item 5
+  kTwoHandlers[1 + 2 * scene::kItemCount - 1](actors::heroActor(), 0, 0, nullptr);  // the second's item 26
+  EXPECT_EQ(workedItems(), (std::vector<int32_t>{5, 105, 126}));
+}
+
 TEST_F(KitTest, SceneAreaWordsStayInsideTheScenesArea) {
   enter(3);
   story::setAreaWord(kCounter, 7);

@@ -12,6 +12,7 @@
 #include "story/kit/commands.h"
 #include "story/kit/context.h"
 #include "story/kit/hotspots.h"
+#include "story/kit/item_steps.h"
 #include "story/kit/items.h"
 #include "story/kit/layers.h"
 #include "story/kit/layout.h"
