@@ -48,7 +48,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
      "сарай с верёвками и досками"},
     {"RES00.VOL", "SZ09.SZN", kPlay, startPlaceholder, 9, 7200, 16, "a yard with a locked well",
      "двор с запертым колодцем"},
-    {"RES00.VOL", "SZ10.SZN", kPlay, startPlaceholder, 10, 7216, 4, "the palace square", "дворцовая площадь"},
+    {"RES00.VOL", "SZ10.SZN", kPlay, startSz10, 10, 7216, 4, "the palace square", "дворцовая площадь"},
     {"RES00.VOL", "SZ11.SZN", kPlay, startPlaceholder, 11, 7220, 20, "an underground river", "подземная река"},
     {"RES00.VOL", "SZ12.SZN", kPlay, startPlaceholder, 12, 7240, 8, "a yard with a new well",
      "двор с новым колодцем"},
