@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/barrier.h"
+#include "actors/commands.h"
 #include "actors/hero.h"
 #include "scene/save_file.h"
 #include "support/replay.h"
@@ -43,6 +44,38 @@ struct Arrival {
 
 class PalaceFixture : public StoryFixture {
  protected:
+  // What a click answered, as outcome() tells it; when the click only walked the
+  // hero up to something, he is put at the spot and the walk's routine runs, and
+  // the answer reads "walk-up X,Y: " and what the routine did.
+  std::string answer() {
+    const std::string first = outcome();
+    const scenetest::GivenCommand* walk = walkUpGiven();
+    if (first != "nothing" || !walk) return first;
+    const int32_t x = walk->block[5], y = walk->block[6], facing = walk->block[8], routine = walk->block[10];
+    story::kit::placeHero(x, y, facing);
+    arrive(routine);
+    return "walk-up " + std::to_string(x) + "," + std::to_string(y) + ": " + outcome();
+  }
+  // Runs scene routine `routine` as the hero's command would at the end of a walk.
+  void arrive(int32_t routine) {
+    scenetest::given().clear();
+    act([routine] {
+      int32_t record[16] = {};
+      const scene::SceneEngineTable& engine = scene::sceneEngineTable();
+      if (routine >= 0 && routine < engine.routineCount)
+        engine.routines[routine](actors::heroActor(), 0, 0, reinterpret_cast<uint8_t*>(record));
+    });
+  }
+  // The hero's walk-up program among the commands given since they were last
+  // cleared (walk to x, y; turn; run a routine), or null.
+  static const scenetest::GivenCommand* walkUpGiven() {
+    for (auto it = scenetest::given().rbegin(); it != scenetest::given().rend(); ++it)
+      if (it->actor == actors::heroActor() && it->opcode == actors::CmdProgram && it->block.size() == 11 &&
+          it->block[4] == actors::CmdWalkTo && it->block[9] == actors::CmdCustom)
+        return &*it;
+    return nullptr;
+  }
+
   // Enters the scene, silences its own timed events, and checks every row with
   // item `item` for the item column.
   void checkRows(story::SceneId id, const std::vector<RowAnswers>& rows, int32_t item = 1) {
@@ -52,14 +85,18 @@ class PalaceFixture : public StoryFixture {
     for (const RowAnswers& r : rows) {
       SCOPED_TRACE(std::string(story::kSceneSpecs[id].sceneFile) + " row " + std::to_string(r.row));
       pointAt(r.x, r.y);
+      scenetest::given().clear();
       look(r.row);
-      EXPECT_EQ(outcome(), r.look) << "look";
+      EXPECT_EQ(answer(), r.look) << "look";
+      scenetest::given().clear();
       talk(r.row);
-      EXPECT_EQ(outcome(), r.talk) << "talk";
+      EXPECT_EQ(answer(), r.talk) << "talk";
+      scenetest::given().clear();
       hand(r.row);
-      EXPECT_EQ(outcome(), r.hand) << "hand";
+      EXPECT_EQ(answer(), r.hand) << "hand";
+      scenetest::given().clear();
       use(item, r.row);
-      EXPECT_EQ(outcome(), r.item) << "item " << item;
+      EXPECT_EQ(answer(), r.item) << "item " << item;
     }
     EXPECT_TRUE(scenetest::errors().empty()) << scenetest::errors().front();
   }
