@@ -56,7 +56,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES01.VOL", "SZ14.SZN", kPlay, startPlaceholder, 14, 7256, 8, "the underground labyrinth",
      "подземный лабиринт"},
     {"RES01.VOL", "SZ15.SZN", kHook, startSz15, 15, 7264, 24, "inside the cathedral", "в соборе"},
-    {"RES01.VOL", "SZ16.SZN", kPlay, startPlaceholder, 16, 7288, 16, "the palace backyard", "задний двор дворца"},
+    {"RES01.VOL", "SZ16.SZN", kPlay, startSz16, 16, 7288, 16, "the palace backyard", "задний двор дворца"},
     {"RES01.VOL", "SZ16A.SZN", kPlay, startSz16a, 32, 7716, 12, "the punishment yard", "место наказания"},
     {"RES02.VOL", "SZ17.SZN", kPlay, startPlaceholder, 17, 7304, 28, "the palace's left wing", "левое крыло дворца"},
     {"RES02.VOL", "SZ18.SZN", kPlay, startPlaceholder, 18, 7332, 28, "the palace court", "дворцовые палаты"},

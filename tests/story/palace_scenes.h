@@ -115,7 +115,8 @@ class PalaceFixture : public StoryFixture {
   }
 
   // The hero's edges in area `area`, in outline order: the scene file each one
-  // asks for, or "" for an edge that only stops him.
+  // asks for, "" for a wall, or "-" for an edge of the scene's own that stops him
+  // now but may let him by another time.
   void checkEdges(story::SceneId id, const std::vector<std::string>& targets, int area = 0) {
     enter(id, 0);
     const actors::BarrierList edges = actors::heroControl().barriers[area];
@@ -127,8 +128,9 @@ class PalaceFixture : public StoryFixture {
       ASSERT_NE(edges[i], nullptr);
       EXPECT_EQ(edges[i]->routine(), 1);
       const bool leads = scene::sceneControl().requestFlags[0] != 0;
-      EXPECT_EQ(leads ? std::string(scene::sceneControl().names.sceneFile) : "", targets[i]);
-      EXPECT_EQ(edges[i]->solid != 0, !leads);
+      const bool own = targets[i] == "-";
+      EXPECT_EQ(leads ? std::string(scene::sceneControl().names.sceneFile) : "", own ? "" : targets[i]);
+      EXPECT_EQ(edges[i]->solid != 0, !leads && !own);
     }
     EXPECT_EQ(edges[targets.size()], nullptr) << "more edges than the table lists";
   }

@@ -15,6 +15,22 @@ import figure
 
 COLOURS = ek.Colours()
 
+_build = figure.Rig.build
+
+
+def _build_with_sleeves(rig):
+    """A figure may wear its shirt's material on its arms (fig.sleeves)."""
+    parts = _build(rig)
+    sleeves = getattr(rig.fig, "sleeves", None)
+    if sleeves:
+        for part in parts:
+            if part["name"] in ("upperL", "upperR", "foreL", "foreR"):
+                part["mat"] = sleeves
+    return parts
+
+
+figure.Rig.build = _build_with_sleeves
+
 
 def rgb(c):
     return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
@@ -139,3 +155,53 @@ def priest_strip(direction="DR"):
             c = censer(c, hx, hy, 0.0, 0)
         frames.append(c)
     return frames
+
+
+# ---- The pretty maid of the backyard ------------------------------------------------------
+
+MAID_CELL = (28, 54)
+SKY_SARAFAN = ("#a8d0f0", "#5a90d0", "#34609c", "#142848")
+MAID_SHIRT = ("#ffffff", "#e8e4ec", "#b8b0c4", "#5a5068")
+CHESTNUT = ("#b06a3a", "#7a4220", "#52280e", "#2a1206")
+PEARL = ("#ffffff", "#f0e8f0", "#c8b8d0", "#6a5a78")
+KOKOSHNIK_RED = ("#f07060", "#c8302a", "#8a1818", "#400808")
+RED_SHOES = ("#b04a3a", "#803024", "#561a14", "#2a0a08")
+
+
+def maid():
+    fig = ek.person(COLOURS, cell=MAID_CELL, scale=0.86, clothes="dress", hat="crown", hair="braid",
+                    belt=False, girth=0.98,
+                    materials=dict(skin=("#fbe0c8", "#eebc98", "#c88c6c", "#6a3a2a"), hair=CHESTNUT,
+                                   coat=SKY_SARAFAN, trim=MAID_SHIRT, legs=MAID_SHIRT, boots=RED_SHOES,
+                                   hat=KOKOSHNIK_RED, hat_trim=PEARL),
+                    outline="#1a1020")
+    fig.sleeves = "trim"      # a sarafan without sleeves over a white shirt
+    return fig
+
+
+def blush(rgba):
+    """Rosy cheeks under the eyes (the eyes are the darkest pixels of the face)."""
+    out = rgba.copy()
+    eye = np.array(rgb("#1c1410")[:3])
+    ys, xs = np.nonzero(np.all(rgba[..., :3] == eye, axis=2) & (rgba[..., 3] > 0))
+    for y, x in zip(ys, xs):
+        if y + 2 < out.shape[0] and out[y + 2, x, 3] and not np.all(out[y + 2, x, :3] == eye):
+            out[y + 2, x] = rgb("#f08080")
+    return out
+
+
+MAID_SETS = [("GIU", "U", 7), ("GIR", "R", 9), ("GID", "D", 7), ("GIL", "L", 9)]
+
+
+def maid_walk(direction, frames):
+    fig = maid()
+    return [blush(cell(fig, direction, pose("walk", f, frames))) for f in range(frames)]
+
+
+def maid_actions():
+    """Set 8: smiling at the viewer, then reaching up to the line (three frames)."""
+    fig = maid()
+    return [blush(cell(fig, "DR", pose("stand", 0, 1))),
+            cell(fig, "UR", pose("reach", 1, 4)),
+            cell(fig, "UR", pose("reach", 2, 5)),
+            cell(fig, "UR", pose("reach", 1, 4))]
