@@ -205,3 +205,69 @@ def maid_actions():
             cell(fig, "UR", pose("reach", 1, 4)),
             cell(fig, "UR", pose("reach", 2, 5)),
             cell(fig, "UR", pose("reach", 1, 4))]
+
+
+# ---- The stableman ------------------------------------------------------------------------
+
+STABLEMAN_CELL = (44, 56)
+GREEN_SHIRT = ("#a8c080", "#6e8a4a", "#4a6030", "#1e2a12")
+BLUE_TROUSERS = ("#7a8ab0", "#4a5a80", "#30385a", "#141a2a")
+BAST = ("#d8c088", "#b09058", "#7a6030", "#3a2c14")
+
+
+def stableman():
+    return ek.person(COLOURS, cell=STABLEMAN_CELL, scale=0.92, clothes="tunic", hat=None, hair="bald",
+                     beard="long", girth=1.1,
+                     materials=dict(skin=("#f0c0a0", "#d09474", "#a06848", "#4a2a1a"), hair=ek.GREY_BEARD,
+                                    coat=GREEN_SHIRT, trim=("#e05a40", "#b03a28", "#7a2018", "#3a0c08"),
+                                    legs=BLUE_TROUSERS, boots=BAST),
+                     outline="#140c08")
+
+
+def pitchfork(rgba, hx, hy, angle, hay=False):
+    """A wooden pitchfork held at (hx, hy): the shaft through the hand at `angle`
+    (radians from straight up, positive leaning to the viewer's left), three iron
+    tines at the far end, a wisp of hay on them when tossing."""
+    img = to_image(rgba)
+    d = draw(img)
+    wood, wood_sh, iron, line_c = rgb("#c89a5a"), rgb("#7a5430"), rgb("#a8b0bc"), rgb("#2a2a30")
+    ux, uy = -math.sin(angle), -math.cos(angle)
+    top = (hx + ux * 15, hy + uy * 15)
+    butt = (hx - ux * 9, hy - uy * 9)
+    d.line([butt, top], fill=wood_sh, width=1)
+    d.line([(butt[0] + 0.6, butt[1]), (top[0] + 0.6, top[1])], fill=wood)
+    px, py = -uy, ux           # across the shaft
+    for k in (-1, 0, 1):
+        base = (top[0] + px * k * 1.6, top[1] + py * k * 1.6)
+        tip = (base[0] + ux * 5, base[1] + uy * 5)
+        d.line([base, tip], fill=iron)
+        d.point([tip], fill=line_c)
+    d.line([(top[0] - px * 1.8, top[1] - py * 1.8), (top[0] + px * 1.8, top[1] + py * 1.8)], fill=line_c)
+    if hay:
+        straw, straw_hi = rgb("#d8b050"), rgb("#f4dc88")
+        cx, cy = top[0] + ux * 4, top[1] + uy * 4
+        d.ellipse([cx - 4, cy - 2.5, cx + 4, cy + 2.5], fill=straw, outline=rgb("#8a6a28"))
+        d.point([(cx - 1, cy - 1), (cx + 2, cy)], fill=straw_hi)
+    # the hand over the shaft again
+    out = to_array(img)
+    return out
+
+
+# Set 8: holding the fork upright, then one forkful: tines down in the hay,
+# lifting, tossing.
+STABLEMAN_FRAMES = [("stand", 0, 1, -0.12, False), ("reach", 1, 4, 2.3, False), ("reach", 2, 5, 0.95, True),
+                    ("reach", 1, 4, 0.5, True)]
+
+
+def stableman_strip(direction="DL"):
+    fig = stableman()
+    frames = []
+    for action, f, n, angle, hay in STABLEMAN_FRAMES:
+        p = pose(action, f, n)
+        c = cell(fig, direction, p)
+        hx, hy = hand(fig, direction, p)
+        if action == "stand":      # held upright before him
+            frames.append(pitchfork(c, hx, hy + 2, angle, hay))
+        else:                      # swung out beside him: the body hides the shaft's end
+            frames.append(behind(c, to_image(pitchfork(np.zeros_like(c), hx, hy, angle, hay))))
+    return frames
