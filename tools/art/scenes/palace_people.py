@@ -271,3 +271,98 @@ def stableman_strip(direction="DL"):
         else:                      # swung out beside him: the body hides the shaft's end
             frames.append(behind(c, to_image(pitchfork(np.zeros_like(c), hx, hy, angle, hay))))
     return frames
+
+
+# ---- The matrons of the courtyard -----------------------------------------------------------
+
+MATRON_CELL = (32, 56)
+MATRONS_CELL = (60, 46)       # the two of them on their bench
+PLUM_SARAFAN = ("#c070a0", "#8a3a6e", "#5e2048", "#2a0a20")
+MUSTARD_SARAFAN = ("#f0c860", "#c8902a", "#8a5e18", "#3a2808")
+BLOUSE = ("#fff8f0", "#ece0d4", "#c0b0a4", "#5a4a44")
+HEADDRESS_GREEN = ("#80c090", "#3a8a5a", "#245a3a", "#0e2a18")
+HEADDRESS_BLUE = ("#90a8e8", "#4a64c0", "#2e3e86", "#101a40")
+GOLD_BRAID = ("#fff0a0", "#e8c040", "#b08418", "#5a3e08")
+
+
+def matron(sarafan, headdress):
+    fig = ek.person(COLOURS, cell=MATRON_CELL, scale=0.9, clothes="dress", hat="kokoshnik", hair="short",
+                    belt=False, girth=1.42,
+                    materials=dict(skin=("#f8d0b0", "#e0a886", "#b87a5c", "#5a3424"), hair=ek.BROWN_HAIR,
+                                   coat=sarafan, trim=BLOUSE, legs=BLOUSE, boots=ek.BOOT_BLACK,
+                                   hat=headdress, hat_trim=GOLD_BRAID),
+                    outline="#1a1014")
+    fig.sleeves = "trim"
+    return fig
+
+
+def seated(rgba, seat_drop=0.36):
+    """A standing figure sat down: the body from the head to the hips stays as it
+    is, the skirt below is folded over the knees into a short lap (squashed to
+    `seat_drop` of its height and widened a little), boots showing at its hem."""
+    alpha = rgba[..., 3] > 0
+    rows = np.where(alpha.any(axis=1))[0]
+    top, bottom = rows[0], rows[-1]
+    hips = top + int(round((bottom - top) * 0.5))
+    upper = rgba[top:hips]
+    lower = rgba[hips:bottom + 1]
+    h = max(3, int(round(lower.shape[0] * seat_drop)))
+    w = lower.shape[1]
+    lap = np.array(Image.fromarray(lower, "RGBA").resize((w, h), Image.NEAREST))
+    out = np.zeros_like(rgba)
+    height = upper.shape[0] + h
+    y0 = rgba.shape[0] - height
+    out[y0:y0 + upper.shape[0]] = upper
+    out[y0 + upper.shape[0]:y0 + height] = lap
+    return out
+
+
+def matrons_frames():
+    """Set 8: two stout matrons side by side, the one at the left turned to her
+    friend, the other to the viewer; four frames of gossip (the left one talks
+    with her hands, then the right one, then both sigh)."""
+    left, right = matron(PLUM_SARAFAN, HEADDRESS_GREEN), matron(MUSTARD_SARAFAN, HEADDRESS_BLUE)
+    poses = [(("stand", 0, 1), ("stand", 0, 1)), (("talk", 1, 5), ("stand", 0, 1)),
+             (("talk", 2, 5), ("stand", 0, 1)), (("stand", 0, 1), ("talk", 2, 5))]
+    frames = []
+    for lp, rp in poses:
+        canvas = np.zeros((MATRONS_CELL[1], MATRONS_CELL[0], 4), np.uint8)
+        for fig, direction, p, x in ((right, "DL", rp, 26), (left, "DR", lp, 2)):
+            sat = seated(cell(fig, direction, pose(*p)))
+            h = sat.shape[0]
+            y = MATRONS_CELL[1] - h
+            region = canvas[max(0, y):y + h, x:x + sat.shape[1]]
+            src = sat[max(0, -y):, :region.shape[1]]
+            mask = src[..., 3] > 0
+            region[mask] = src[mask]
+        frames.append(canvas)
+    return frames
+
+
+# ---- The girls on the swing ------------------------------------------------------------------
+
+GIRL_CELL = (24, 50)
+ROSE_SARAFAN = ("#f8a0b8", "#e05a80", "#a8305a", "#4a1028")
+SUN_SARAFAN = ("#fff0a0", "#f0c040", "#b88a18", "#4a3808")
+FLAX = ("#f8e8b0", "#e0c078", "#b08a48", "#5a4020")
+RIBBON_BLUE = ("#a0c8f8", "#4a8ad8", "#2a5aa0", "#0e2448")
+
+
+def swing_girl(sarafan, hair, ribbon):
+    fig = ek.person(COLOURS, cell=GIRL_CELL, scale=0.74, clothes="dress", hat="crown", hair="braid",
+                    belt=False, girth=0.92,
+                    materials=dict(skin=("#fbe0c8", "#eebc98", "#c88c6c", "#6a3a2a"), hair=hair,
+                                   coat=sarafan, trim=MAID_SHIRT, legs=MAID_SHIRT, boots=RED_SHOES,
+                                   hat=ribbon, hat_trim=PEARL),
+                    outline="#1a1020")
+    fig.sleeves = "trim"
+    return fig
+
+
+def swing_girls():
+    """The two girls standing face to face on the swing's board, holding the
+    ropes: (the left girl's cell, the right girl's cell), each reaching up."""
+    left = swing_girl(ROSE_SARAFAN, FLAX, RIBBON_BLUE)
+    right = swing_girl(SUN_SARAFAN, CHESTNUT, KOKOSHNIK_RED)
+    p = pose("reach", 1, 4)
+    return blush(cell(left, "R", p)), blush(cell(right, "L", p))
