@@ -148,7 +148,9 @@ int32_t climb() {
 }
 int32_t trellisEdge() { return areaWord(kClimbing) ? 0 : 1; }
 
-constexpr kit::Spot kDoorSpot{232, 106, 0};
+// Below the door, where a walk from the left passes under the maid's feet, not
+// along them (she would stop him when she stands at her right end).
+constexpr kit::Spot kDoorSpot{232, 112, 0};
 int32_t intoStoreroom() { return requestScene(kSz23); }
 
 // ---- The maid ---------------------------------------------------------------------

@@ -143,10 +143,11 @@ class PalaceFixture : public StoryFixture {
     }
   }
 
-  // Writes a saved game of the scene on screen into slot 1 of `directory`.
-  void saveInto(const std::string& directory) {
+  // Writes a saved game of the scene on screen into slot `slot` of `directory`
+  // (the save menu opens on slot 13, in the middle of its diamond).
+  void saveInto(const std::string& directory, int slot = 1) {
     scene::setSaveDirectory(directory);
-    ASSERT_TRUE(scene::saveGame(1, "test"));
+    ASSERT_TRUE(scene::saveGame(slot, "test"));
     scene::setSaveDirectory(dir_.dir());
   }
 };

@@ -35,7 +35,7 @@ TEST_F(BackyardTest, EveryRowAnswers) {
                 {1, "say: The back of the palace.  A high", "can't", "can't", "can't"},
                 {kTrellisRow, "say: A carved balcony high up on the", "can't", "walk-up 40,108: nothing", "can't"},
                 {3, "say: Sheets, shirts and embroidered", "can't", "can't", "can't"},
-                {kDoorRow, "say: A low door into a storeroom.", "can't", "walk-up 232,106: go: SZ23.SZN", "can't"},
+                {kDoorRow, "say: A low door into a storeroom.", "can't", "walk-up 232,112: go: SZ23.SZN", "can't"},
                 {5, "say: A rain barrel, full to the brim.", "can't", "can't", "can't"},
                 {kMaidRow, "say: A pretty girl.  Very pretty.",
                  "walk-up 144,106: say: NED: \"Good day, beauty!  Do you work", "rebuff",
