@@ -93,6 +93,56 @@ TEST(PalaceWalkthrough, FromTheStableToTheScriptureAndTheStoreroomDoor) {
 
 class PalaceErrand : public PalaceFixture {};
 
+// Walkthrough step 31, from a game saved on the square with the stableman's
+// letter: out toward the town gate (still a placeholder, which sends Ned on to the
+// market place), and the letter given to Kate when she crosses the square.
+TEST_F(PalaceErrand, TheLetterForKateAcrossTheMarketPlace) {
+  constexpr int kKateX = 1024;  // her slot's x
+  testsupport::TempDir dir;
+  enter(story::kSz10, 23);
+  current().dropTimers();
+  setAreaWord(story::kSz10, 0, 1);  // Ned has made his remark on the square
+  setStoryWord(kStableTalks, 2);
+  for (int32_t item : {kLetter, 4, 14}) scene::giveItem(item);
+  saveInto(dir.dir(), 13);
+  leave();
+
+  Script s;
+  s.add(30, "key Enter");  // Ned's first remark on the square
+  restoreSlot(s, 40);
+  chooseWalk(s, 70);
+  s.add(170, "click 160 239").add(400, "state");
+  s.add(410, "act hand 1").add(560, "state");
+  // Kate comes by when her countdown ends: a first run finds when she is on the
+  // square, a second gives her the letter then.
+  Script probe = s;
+  for (int t = 560; t < 1600; t += 4) probe.add(t, "word " + std::to_string(kKateX));
+  const auto first = runReplay(dir, probe.text(), "--seed 4 --start-scene RES00.VOL/SZ10.SZN");
+  ASSERT_EQ(first.exitCode, 0) << (first.lines.empty() ? "" : first.lines.back());
+  const RunnerLines probed(first.lines);
+  EXPECT_EQ(stateAt(probed, 400)["scene"], "SZ07.SZN");
+  EXPECT_EQ(stateAt(probed, 560)["scene"], "SZ03.SZN") << stateAt(probed, 560);
+  EXPECT_TRUE(holds(stateAt(probed, 560), kLetter)) << stateAt(probed, 560);
+  int kate = -1;
+  for (int t = 560; t < 1600 && kate < 0; t += 4)
+    if (const int x = probed.word(t, kKateX).value_or(-1); x > 40 && x < 240) kate = t;
+  ASSERT_GT(kate, 0) << "Kate should cross the square within 1000 ticks";
+
+  s.add(kate, "give 25 6");
+  s.add(kate + 200, "state");
+  for (int t = kate + 201; t <= kate + 231; t += 10) s.add(t, "key Enter");
+  s.add(kate + 250, "state");
+  const auto r = runReplay(dir, s.text(), "--seed 4 --start-scene RES00.VOL/SZ10.SZN");
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  EXPECT_EQ(stateAt(out, kate + 200)["text"][1], " NED:") << "Ned hands over the letter";
+  const nlohmann::json& reply = stateAt(out, kate + 250);
+  EXPECT_EQ(reply["scene"], "SZ03.SZN");
+  EXPECT_EQ(reply["text"], nullptr);
+  EXPECT_FALSE(holds(reply, kLetter));
+  for (int item : {10, kReply, 4, 14}) EXPECT_TRUE(holds(reply, item)) << item << " in " << reply["inventory"];
+}
+
 // Walkthrough step 34, from a game saved in the stable on the way up from Harry's
 // passage with Kate's reply and the gum: the reply for the medal, then the gum
 // for the honey cake in the courtyard.
