@@ -40,7 +40,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"BEGIN.VOL", "SZ02.SZN", kCut, startSz02, 2, 7032, 4, "the princess's appeal", "мольба царевны"},
     {"BEGIN.VOL", "SZ03.SZN", kPlay, startSz03, 3, 7036, 12, "the market place", "рыночная площадь"},
     {"BEGIN.VOL", "SZ04.SZN", kPlay, startSz04, 4, 7048, 24, "a dead-end side street", "глухой переулок"},
-    {"BEGIN.VOL", "SZ05.SZN", kPlay, startPlaceholder, 5, 7072, 12, "a street with a drinking house",
+    {"BEGIN.VOL", "SZ05.SZN", kPlay, startSz05, 5, 7072, 12, "a street with a drinking house",
      "улица с кабаком"},
     {"RES00.VOL", "SZ06.SZN", kPlay, startPlaceholder, 6, 7084, 48, "inside the drinking house", "в кабаке"},
     {"RES00.VOL", "SZ07.SZN", kPlay, startPlaceholder, 7, 7132, 60, "the town gate", "городские ворота"},

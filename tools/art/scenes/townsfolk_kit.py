@@ -136,6 +136,10 @@ class TownRig(figure.Rig):
             return super().leg(side, ph)
         hip = (side * 2.6, 23.5, 0.0)
         knee = (side * 3.0, 23.0, 10.2)
+        if sit < 6:
+            # On the ground: the legs stretched out before him, the toes up.
+            ankle = add(knee, (side * 0.3, -(sit + 0.4), 10.4))
+            return hip, knee, ankle, add(ankle, (0, 2.8, 1.0)), add(ankle, (0, -0.6, -0.8))
         swing = self.pose.dangle * (1 if side < 0 else -1)
         # The shin hangs from the knee to the floor, or swings when the seat is high.
         drop = min(10.9, max(4.0, 21.0 + 2.0 - (21.0 - sit) - 1.0)) if sit > 13 else 10.9
@@ -159,7 +163,7 @@ class TownRig(figure.Rig):
             lap = [(x * G, y, z) for x in (-4.9, 4.9) for y, z in ((25.0, 0.0), (25.2, 10.8), (21.2, 11.8),
                                                                     (21.0, 0.0))]
             self.add("hull", "coat", "torso", "lap", pts=lap)
-            fall = max(hem_y + 2.0, 5.0 if fig.clothes != "dress" else 2.6)
+            fall = max(hem_y + 2.0, 5.0 if fig.clothes != "dress" else 2.6, 21.6 - self.pose.sit)
             drape = [(x * G, y, z) for x in (-hem_rx * 0.8, hem_rx * 0.8)
                      for y, z in ((23.5, 11.2), (21.0, 12.4), (fall, 13.6), (fall, 9.6))]
             self.add("hull", "coat", "torso", "drape", pts=drape)
