@@ -42,7 +42,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"BEGIN.VOL", "SZ04.SZN", kPlay, startSz04, 4, 7048, 24, "a dead-end side street", "глухой переулок"},
     {"BEGIN.VOL", "SZ05.SZN", kPlay, startSz05, 5, 7072, 12, "a street with a drinking house",
      "улица с кабаком"},
-    {"RES00.VOL", "SZ06.SZN", kPlay, startPlaceholder, 6, 7084, 48, "inside the drinking house", "в кабаке"},
+    {"RES00.VOL", "SZ06.SZN", kPlay, startSz06, 6, 7084, 48, "inside the drinking house", "в кабаке"},
     {"RES00.VOL", "SZ07.SZN", kPlay, startSz07, 7, 7132, 60, "the town gate", "городские ворота"},
     {"RES00.VOL", "SZ08.SZN", kPlay, startPlaceholder, 8, 7192, 8, "a barn with ropes and boards",
      "сарай с верёвками и досками"},

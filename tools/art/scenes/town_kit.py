@@ -139,6 +139,22 @@ def paint(out, layer_rects, pieces, back, whole=None):
         Image.fromarray(canvas, "RGBA").save(whole)
 
 
+def save_picture(out, name, rect, frames, at):
+    """A layer picture of several frames drawn as RGBA arrays (figures, beasts):
+    each frame laid at screen point `at` inside the layer rectangle; a frame that
+    does not fit stops the build."""
+    x, y, w, h = rect
+    cells = []
+    for k, f in enumerate(frames):
+        fx, fy = at[0] - x, at[1] - y
+        if fx < 0 or fy < 0 or fx + f.shape[1] > w or fy + f.shape[0] > h:
+            raise SystemExit("%s: frame %d (%dx%d at %s) does not fit its rectangle %s" % (name, k, f.shape[1], f.shape[0], at, rect))
+        cell = np.zeros((h, w, 4), np.uint8)
+        cell[fy:fy + f.shape[0], fx:fx + f.shape[1]] = f
+        cells.append(cell)
+    Image.fromarray(np.concatenate(cells, axis=0), "RGBA").save(os.path.join(out, name + ".png"))
+
+
 def save_strip(out, name, rgba_cells):
     """A sprite strip: cells side by side."""
     Image.fromarray(np.concatenate(rgba_cells, axis=1), "RGBA").save(os.path.join(out, name + ".png"))
@@ -418,6 +434,6 @@ def rnd(seed):
     return random.Random(seed)
 
 
-__all__ = ["svg", "render", "rects", "cut", "paint", "save_strip", "sky", "cloud", "treeline", "tree_blobs", "dirt",
+__all__ = ["svg", "render", "rects", "cut", "paint", "save_picture", "save_strip", "sky", "cloud", "treeline", "tree_blobs", "dirt",
            "ruts", "puddle", "stones", "grass", "weeds", "wattle", "picket_fence", "sunflower", "log_ends",
            "plank_door", "shadow_ellipse", "woodpile", "carved_gable", "flowers", "light_pool", "ms", "mix", "lerp", "poly", "pts"]
