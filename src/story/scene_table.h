@@ -44,7 +44,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
      "улица с кабаком"},
     {"RES00.VOL", "SZ06.SZN", kPlay, startSz06, 6, 7084, 48, "inside the drinking house", "в кабаке"},
     {"RES00.VOL", "SZ07.SZN", kPlay, startSz07, 7, 7132, 60, "the town gate", "городские ворота"},
-    {"RES00.VOL", "SZ08.SZN", kPlay, startPlaceholder, 8, 7192, 8, "a barn with ropes and boards",
+    {"RES00.VOL", "SZ08.SZN", kPlay, startSz08, 8, 7192, 8, "a barn with ropes and boards",
      "сарай с верёвками и досками"},
     {"RES00.VOL", "SZ09.SZN", kPlay, startPlaceholder, 9, 7200, 16, "a yard with a locked well",
      "двор с запертым колодцем"},

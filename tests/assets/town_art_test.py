@@ -6,6 +6,7 @@ with tools/art on PYTHONPATH."""
 import math
 import os
 import sys
+import tempfile
 import unittest
 
 import numpy as np
@@ -86,6 +87,17 @@ class TownCutTest(unittest.TestCase):
     def test_the_back_layer_is_solid_everywhere(self):
         img = np.zeros((240, 320, 4), np.uint8)
         self.assertTrue((town_kit.cut("lane", img, (0, 0, 320, 240), back=True)[..., 3] == 255).all())
+
+    def test_a_piece_named_solid_is_cut_opaque_and_the_others_keep_their_holes(self):
+        from PIL import Image
+        with tempfile.TemporaryDirectory() as out:
+            dot = ['<rect x="12" y="12" width="2" height="2" fill="#808080"/>']
+            town_kit.paint(out, {"back": (0, 0, 320, 240), "over": (10, 10, 8, 8), "spot": (10, 10, 8, 8)},
+                           {"back": [[]], "over": [dot], "spot": [dot]}, back="back", solid=("over",))
+            over = np.array(Image.open(os.path.join(out, "over.png")).convert("RGBA"))
+            spot = np.array(Image.open(os.path.join(out, "spot.png")).convert("RGBA"))
+        self.assertTrue((over[..., 3] == 255).all())
+        self.assertEqual(int((spot[..., 3] == 255).sum()), 4)
 
 
 if __name__ == "__main__":

@@ -115,10 +115,11 @@ def cut(name, rgba, rect, back=False):
     return piece
 
 
-def paint(out, layer_rects, pieces, back, whole=None):
+def paint(out, layer_rects, pieces, back, whole=None, solid=()):
     """Renders every piece's frames, cuts them to their rectangles and writes
-    NAME.png (frames one under another). `whole`: a path for the first frames of
-    every piece laid over each other, for looking at."""
+    NAME.png (frames one under another). The back piece, and the pieces named in
+    `solid` (painted over the whole scene), are cut fully opaque. `whole`: a path
+    for the first frames of every piece laid over each other, for looking at."""
     os.makedirs(out, exist_ok=True)
     firsts = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -127,7 +128,7 @@ def paint(out, layer_rects, pieces, back, whole=None):
             cells = []
             for k, body in enumerate(frames):
                 rgba = render(body, tmp, "%s_%d" % (name, k))
-                cells.append(cut(name, rgba, rect, back=name == back))
+                cells.append(cut(name, rgba, rect, back=name == back or name in solid))
                 if k == 0:
                     firsts.append((rect, cells[0]))
             Image.fromarray(np.concatenate(cells, axis=0), "RGBA").save(os.path.join(out, name + ".png"))
