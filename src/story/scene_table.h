@@ -46,7 +46,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES00.VOL", "SZ07.SZN", kPlay, startSz07, 7, 7132, 60, "the town gate", "городские ворота"},
     {"RES00.VOL", "SZ08.SZN", kPlay, startSz08, 8, 7192, 8, "a barn with ropes and boards",
      "сарай с верёвками и досками"},
-    {"RES00.VOL", "SZ09.SZN", kPlay, startPlaceholder, 9, 7200, 16, "a yard with a locked well",
+    {"RES00.VOL", "SZ09.SZN", kPlay, startSz09, 9, 7200, 16, "a yard with a locked well",
      "двор с запертым колодцем"},
     {"RES00.VOL", "SZ10.SZN", kPlay, startPlaceholder, 10, 7216, 4, "the palace square", "дворцовая площадь"},
     {"RES00.VOL", "SZ11.SZN", kPlay, startPlaceholder, 11, 7220, 20, "an underground river", "подземная река"},
