@@ -50,7 +50,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
      "двор с запертым колодцем"},
     {"RES00.VOL", "SZ10.SZN", kPlay, startPlaceholder, 10, 7216, 4, "the palace square", "дворцовая площадь"},
     {"RES00.VOL", "SZ11.SZN", kPlay, startPlaceholder, 11, 7220, 20, "an underground river", "подземная река"},
-    {"RES00.VOL", "SZ12.SZN", kPlay, startPlaceholder, 12, 7240, 8, "a yard with a new well",
+    {"RES00.VOL", "SZ12.SZN", kPlay, startSz12, 12, 7240, 8, "a yard with a new well",
      "двор с новым колодцем"},
     {"RES01.VOL", "SZ13.SZN", kPlay, startPlaceholder, 13, 7248, 8, "an underground corridor", "подземный коридор"},
     {"RES01.VOL", "SZ14.SZN", kPlay, startPlaceholder, 14, 7256, 8, "the underground labyrinth",
