@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/layer_list.h"
+#include "actors/scene_picture.h"
 #include "actors/walk_graph.h"
 #include "scene/script_model.h"
 #include "story/kit/context.h"
@@ -95,6 +96,7 @@ int characterCount() { return g_count; }
 void moveCharacter(int character, int32_t x, int32_t y) {
   CharacterSlot* s = slot(character);
   if (!s) return;
+  const common::ScreenRect before = s->rect;
   const actors::ActorStateView v = s->actor.view();
   v.setArea(0);
   v.setX(x);
@@ -102,6 +104,9 @@ void moveCharacter(int character, int32_t x, int32_t y) {
   actors::placeInLayerList(&s->actor, s->spec->behind);
   scene::SceneEngineTable& engine = scene::sceneEngineTable();
   if (engine.defineScreen) engine.defineScreen(&s->actor);
+  // Where it was and where it is now show the change.
+  for (const common::ScreenRect& r : {before, s->rect})
+    if (r.width > 0 && r.height > 0) actors::redrawSceneRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
 }
 
 namespace detail {

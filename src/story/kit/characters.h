@@ -67,7 +67,8 @@ constexpr actors::AnimationRecord animation(int32_t set, const common::Routine (
 actors::Actor* characterActor(int character);
 int characterCount();
 // Puts the character at (x, y) in its walk area's area 0, back in its place in the
-// draw list, and makes its picture current (a route's first step, parking).
+// draw list, makes its picture current and redraws where it was and where it is
+// (a route's first step, parking, a jump step by step).
 void moveCharacter(int character, int32_t x, int32_t y);
 
 namespace detail {

@@ -1,0 +1,254 @@
+// The boy's yard: what its rows answer, where the hero arrives, its ways out, the
+// boy who tells of the treasure passage, trades his ladder for the rope and keeps
+// anything else with his thanks in turn, the well that only the rusty key opens
+// and that then leads down; then the real program: talking and giving to the boy
+// through the panel, a save and restore between two gifts, and the reviewed picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "story/kit/layers.h"
+#include "support/replay.h"
+#include "support/runner_lines.h"
+#include "support/screenshot.h"
+#include "support/script.h"
+#include "town_fixture.h"
+
+using namespace scenetest;
+using testsupport::RunnerLines;
+using testsupport::runReplay;
+using testsupport::Script;
+
+namespace {
+
+enum : int { kTalked, kRopeTraded, kUnlocked, kThanks };
+enum : int { kYardRow = 1, kWellRow, kLidRow, kCartRow, kBoyRow };
+constexpr int kLidLayer = 2;
+constexpr int32_t kLadder = 8, kRope = 12, kRustyKey = 21;
+
+class BoysYardTest : public TownFixture {
+ protected:
+  BoysYardTest() : TownFixture(story::kSz09) {}
+  void enterQuietly() {
+    enterFrom(5);
+    current().dropTimers();
+  }
+  // Gives the item to the boy: the walk-up to him, then what he says.
+  std::string giveToBoy(int32_t item) {
+    scene::giveItem(item);
+    use(item, kBoyRow);
+    outcome();
+    const WalkUp w = lastWalkUp();
+    EXPECT_EQ(w.x, 60);
+    EXPECT_EQ(w.y, 128);
+    EXPECT_EQ(w.facing, 6);
+    return afterWalkUp();
+  }
+};
+
+TEST_F(BoysYardTest, AnswersEveryRow) {
+  checkRows({
+      {0, kHeroLook, "can't", "can't", "can't"},
+      {kYardRow, "say: A yard gone to weeds.  Nobody", "can't", "can't", "can't"},
+      {kWellRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.", "can't"},
+      {kLidRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.", "can't"},
+      {kCartRow, "say: A cart with a broken axle.  It", "can't", "can't", "can't"},
+      {kBoyRow, "say: A freckled boy swinging his", "nothing", "can't", "nothing"},  // walked up to
+  });
+}
+
+TEST_F(BoysYardTest, TheHeroArrivesAtTheWayHeCameIn) {
+  checkArrivals({
+      {5, 292, 140, 6},   // through the gate from the drinking-house street
+      {12, 268, 104, 4},  // through the gap in the back fence
+      {13, 184, 88, 4},   // up out of the well
+      {32, 292, 140, 6},  // after the punishment, and any other way
+  });
+}
+
+TEST_F(BoysYardTest, TheGapAndTheGateLeadOnAndTheRestIsWall) {
+  enterQuietly();
+  ASSERT_EQ(edgeCount(0), 10);
+  const char* expected[] = {"", "", "", "", "", "", "SZ12.SZN", "", "SZ05.SZN", ""};
+  for (int i = 0; i < 10; ++i) {
+    const Crossing c = cross(0, i);
+    EXPECT_EQ(c.scene, expected[i]) << "edge " << i;
+    EXPECT_EQ(c.solid, expected[i][0] == 0) << "edge " << i;
+  }
+}
+
+TEST_F(BoysYardTest, TheBoyTellsOfTheTreasureOnceThenAsksForARope) {
+  enterQuietly();
+  talk(kBoyRow);
+  outcome();
+  const WalkUp w = lastWalkUp();
+  EXPECT_EQ(w.x, 60);
+  EXPECT_EQ(w.y, 128);
+  EXPECT_EQ(w.facing, 6);
+  EXPECT_EQ(afterWalkUp(), "say: NED: \"Hello there.  Whose yard is");
+  EXPECT_EQ(area(kTalked), 1);
+  talk(kBoyRow);
+  outcome();
+  EXPECT_EQ(afterWalkUp(), "say: BOY: \"Got a rope, mister?  A long");
+  setArea(kRopeTraded, 1);
+  talk(kBoyRow);
+  outcome();
+  EXPECT_EQ(afterWalkUp(), "say: BOY: \"Now all I need is the key to");
+}
+
+TEST_F(BoysYardTest, TheRopeBuysTheLadder) {
+  enterQuietly();
+  EXPECT_EQ(giveToBoy(kRope), "say: NED: \"Here: a good long rope.\"");
+  EXPECT_FALSE(has(kRope));
+  EXPECT_TRUE(has(kLadder));
+  EXPECT_EQ(area(kRopeTraded), 1);
+  EXPECT_EQ(area(kThanks), 0) << "the trade is no gift";
+}
+
+TEST_F(BoysYardTest, HeKeepsAnythingElseWithHisThanksInTurn) {
+  enterQuietly();
+  const struct {
+    int32_t item;
+    const char* answer;
+  } cases[] = {
+      {1, "say: BOY: \"Thanks, mister!\""},
+      {24, "say: BOY: \"Thanks, mister!  I'll put it"},
+      {kRustyKey, "say: BOY: \"Thanks, mister!  Got any more?\""},  // keys too
+      {5, "say: BOY: \"Thanks, mister!\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("item " + std::to_string(c.item));
+    EXPECT_EQ(giveToBoy(c.item), c.answer);
+    EXPECT_FALSE(has(c.item)) << "he keeps it";
+  }
+  EXPECT_FALSE(has(kLadder));
+  EXPECT_EQ(area(kRopeTraded), 0);
+}
+
+TEST_F(BoysYardTest, OnlyTheRustyKeyOpensTheWell) {
+  enterQuietly();
+  const struct {
+    int32_t item;
+    const char* answer;
+  } refusals[] = {{18, "wrong key"}, {19, "wrong key"}, {20, "wrong key"}, {22, "wrong key"},
+                  {1, "can't"},      {kRope, "can't"},  {24, "can't"}};
+  for (const auto& r : refusals) {
+    for (int row : {kWellRow, kLidRow}) {
+      SCOPED_TRACE("item " + std::to_string(r.item) + " on row " + std::to_string(row));
+      scene::giveItem(r.item);
+      given().clear();
+      use(r.item, row);
+      EXPECT_EQ(outcome(), r.answer);
+      EXPECT_EQ(lastWalkUp().routine, -1) << "refused at once";
+      EXPECT_TRUE(has(r.item));
+    }
+  }
+  EXPECT_EQ(area(kUnlocked), 0);
+  scene::giveItem(kRustyKey);
+  use(kRustyKey, kLidRow);
+  outcome();
+  const WalkUp w = lastWalkUp();
+  EXPECT_EQ(w.x, 184);
+  EXPECT_EQ(w.y, 84);
+  EXPECT_EQ(w.facing, 0);
+  EXPECT_EQ(area(kUnlocked), 0) << "not before he stands at the rim";
+  EXPECT_EQ(afterWalkUp(), "ok");
+  EXPECT_EQ(area(kUnlocked), 1);
+  EXPECT_EQ(story::kit::frameOf(kLidLayer), 1) << "the lid's picture shows it open";
+  EXPECT_TRUE(has(kRustyKey)) << "the key stays with the hero";
+  look(kWellRow);
+  EXPECT_EQ(outcome(), "say: The well is open.  Rungs lead");
+}
+
+TEST_F(BoysYardTest, TheOpenWellLeadsDownFromEitherRow) {
+  setArea(kUnlocked, 1);
+  enterQuietly();
+  EXPECT_EQ(story::kit::frameOf(kLidLayer), 1) << "still open on a later visit";
+  for (int row : {kWellRow, kLidRow}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    hand(row);
+    outcome();
+    const WalkUp w = lastWalkUp();
+    EXPECT_EQ(w.x, 184);
+    EXPECT_EQ(w.y, 84);
+    EXPECT_EQ(w.facing, 0);
+    EXPECT_EQ(afterWalkUp(), "go: SZ13.SZN");
+  }
+}
+
+}  // namespace
+
+// ---- The real program ------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kBoysYard = "--seed 7 --start-scene RES00.VOL/SZ09.SZN";
+constexpr int kThanksWord = 7200 + 4 * kThanks;
+
+bool holds(const nlohmann::json& state, int item) {
+  if (state["quickItem"] == item) return true;
+  for (const auto& cell : state["inventory"])
+    if (cell == item) return true;
+  return false;
+}
+
+// Talking to the boy through the panel: Ned walks up below the woodpile, says hello
+// and hears of the treasure passage.
+TEST(BoysYardReplay, TheBoyTellsOfTheTreasurePassage) {
+  testsupport::TempDir dir;
+  Script s;
+  s.add(5, "act talk 5");
+  for (int t = 80; t <= 300; t += 4) s.add(t, "state");
+  const auto r = runReplay(dir, s.text(), kBoysYard);
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  const int said = out.firstTick([](const nlohmann::json& j) { return j["text"].is_array(); });
+  ASSERT_GT(said, 0) << "nobody said anything";
+  const nlohmann::json& page = *out.state(said);
+  EXPECT_EQ(page["text"][1], " NED:");
+  EXPECT_EQ(page["hero"], (nlohmann::json{{"x", 60}, {"y", 128}, {"area", 0}, {"facing", 6}}));
+}
+
+// Saved after one gift, restored after a second: the second item is back with the
+// hero and the boy's next thanks are the ones that followed the first gift.
+TEST(BoysYardReplay, ARestoreBetweenTwoGiftsTakesTheSecondBack) {
+  testsupport::TempDir dir;
+  Script s;
+  s.add(5, "give 1 5").add(260, "key Enter");
+  testsupport::saveGame(s, 270, "yard");
+  s.add(300, "give 2 5").add(560, "key Enter").add(565, "word " + std::to_string(kThanksWord)).add(565, "state");
+  testsupport::restoreGame(s, 570);
+  s.add(600, "word " + std::to_string(kThanksWord)).add(600, "state");
+  const auto r = runReplay(dir, s.text(), kBoysYard);
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  ASSERT_NE(out.state(565), nullptr);
+  EXPECT_EQ(out.word(565, kThanksWord), 2) << "two gifts before the restore";
+  EXPECT_FALSE(holds(*out.state(565), 1));
+  EXPECT_FALSE(holds(*out.state(565), 2));
+  ASSERT_NE(out.state(600), nullptr);
+  EXPECT_EQ(out.word(600, kThanksWord), 1) << "one gift, as saved";
+  EXPECT_FALSE(holds(*out.state(600), 1));
+  EXPECT_TRUE(holds(*out.state(600), 2));
+}
+
+TEST(BoysYardReplay, TheYardLooksAsReviewed) {
+  const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "boys_yard.tga";
+  const testsupport::Screenshot expected = testsupport::Screenshot::read(golden.string());
+  ASSERT_TRUE(expected.ok()) << golden;
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir, "1 move 40 230\n8 shot yard.tga\n", kBoysYard);
+  ASSERT_EQ(r.exitCode, 0);
+  const testsupport::Screenshot shot = testsupport::Screenshot::read(dir.file("yard.tga"));
+  ASSERT_TRUE(shot.ok());
+  const bool samePalette = shot.samePalette(expected);
+  const size_t differing = shot.differingPixels(expected);
+  if (!samePalette || differing)
+    std::filesystem::copy_file(dir.file("yard.tga"), "boys_yard_fresh.tga",
+                               std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(samePalette) << "the palette changed; the fresh shot is boys_yard_fresh.tga in the test's directory";
+  EXPECT_EQ(differing, 0u) << "pixels differ; the fresh shot is boys_yard_fresh.tga in the test's directory";
+}
+
+}  // namespace
