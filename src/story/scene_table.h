@@ -62,7 +62,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES02.VOL", "SZ18.SZN", kPlay, startPlaceholder, 18, 7332, 28, "the palace court", "дворцовые палаты"},
     {"RES02.VOL", "SZ19.SZN", kPlay, startPlaceholder, 19, 7360, 8, "the courtyard behind the palace",
      "двор за дворцом"},
-    {"RES02.VOL", "SZ20.SZN", kPlay, startPlaceholder, 20, 7368, 48, "the wine cellar", "винный погреб"},
+    {"RES02.VOL", "SZ20.SZN", kPlay, startSz20, 20, 7368, 48, "the wine cellar", "винный погреб"},
     {"RES02.VOL", "SZ21.SZN", kPlay, startPlaceholder, 21, 7416, 32, "the dungeon", "темница"},
     {"RES03.VOL", "SZ22.SZN", kPlay, startPlaceholder, 22, 7448, 24, "the Tsar's stable", "царская конюшня"},
     {"RES03.VOL", "SZ23.SZN", kPlay, startSz23, 23, 7472, 28, "a vaulted chamber", "сводчатая палата"},

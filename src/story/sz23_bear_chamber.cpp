@@ -255,6 +255,8 @@ const kit::Vertex kFloor[] = {
     {48, 176, kit::wall},
 };
 const kit::WalkArea kHeroAreas[] = {kFloor};
+// Round the chest, the tar pot and the hatch.
+const kit::Point kCorners[] = {{100, 116}, {200, 116}, {234, 116}, {276, 118}, {42, 146}, {134, 146}};
 
 const kit::Entry kEntries[] = {
     {kSz13, 88, 144, 0},    // up the ladder from the corridor
@@ -279,6 +281,7 @@ const kit::Scene kBearChamber{
     .hotspots = kHotspots,
     .heroAreas = kHeroAreas,
     .heroPathSearch = true,
+    .heroWaypoints = kCorners,
     .heroBehind = kBehind,
     .entries = kEntries,
     .routines = kRoutines,

@@ -6,7 +6,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -59,9 +62,10 @@ struct RowAnswers {
 
 class PalaceFixture : public scenetest::StoryFixture {
  protected:
-  void enterScene(story::SceneId id, int32_t previous, int32_t restored = 0) {
+  // Enters the scene; its own timed routines are dropped unless `timed`.
+  void enterScene(story::SceneId id, int32_t previous, int32_t restored = 0, bool timed = false) {
     enter(id, previous, restored);
-    current().dropTimers();
+    if (!timed) current().dropTimers();
   }
 
   // The verbs as the engine calls them; a walk-up is followed to its end: its
@@ -83,13 +87,28 @@ class PalaceFixture : public scenetest::StoryFixture {
     EXPECT_EQ(fault, "") << "page of " << story::kSceneSpecs[scene_].sceneFile;
     return common::utf8From866(outcome());
   }
-  // The text shown now, every line joined, and the page closed.
+  // The text shown now, every line joined, and that page closed (a page the
+  // scene shows next stays open).
   std::string page() {
     const std::string text = common::utf8From866(shownText());
-    const std::string fault = pageFault(current().shownPage());
+    const common::PageLines shown = current().shownPage();
+    const std::string fault = pageFault(shown);
     EXPECT_EQ(fault, "");
-    closeText();
+    for (int i = 0; i < 8 && current().textRequested() && current().shownPage() == shown; ++i) {
+      scenetest::press(*stack_, platform::kVkReturn);
+      stack_->tick();
+    }
     return text;
+  }
+  // Plays on, closing each page after it is read, until the scene asks for another
+  // or `limit` ticks have passed; the pages read on the way.
+  std::vector<std::string> playOn(int limit = 200) {
+    std::vector<std::string> pages;
+    for (int t = 0; t < limit && !scene::sceneControl().requestFlags[0]; ++t) {
+      if (current().textRequested()) pages.push_back(page());
+      else stack_->tick();
+    }
+    return pages;
   }
 
   // Every row and verb of a table, item `item` for the item column.
@@ -245,6 +264,12 @@ inline std::string textOf(const nlohmann::json& state) {
     t += t.empty() ? s : " " + s;
   }
   return t;
+}
+
+// The walk pointer chosen on the control panel: Esc, then its button once the
+// panel has slid in; the pointer walks from tick + 80 on.
+inline void walkMode(testsupport::Script& s, int tick) {
+  s.add(tick, "key Esc").add(tick + 36, "click 304 54");
 }
 
 // A screenshot compared with its golden file beside the tests; a fresh shot is
