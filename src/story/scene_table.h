@@ -59,7 +59,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES01.VOL", "SZ16.SZN", kPlay, startPlaceholder, 16, 7288, 16, "the palace backyard", "задний двор дворца"},
     {"RES01.VOL", "SZ16A.SZN", kPlay, startSz16a, 32, 7716, 12, "the punishment yard", "место наказания"},
     {"RES02.VOL", "SZ17.SZN", kPlay, startSz17, 17, 7304, 28, "the palace's left wing", "левое крыло дворца"},
-    {"RES02.VOL", "SZ18.SZN", kPlay, startPlaceholder, 18, 7332, 28, "the palace court", "дворцовые палаты"},
+    {"RES02.VOL", "SZ18.SZN", kPlay, startSz18, 18, 7332, 28, "the palace court", "дворцовые палаты"},
     {"RES02.VOL", "SZ19.SZN", kPlay, startPlaceholder, 19, 7360, 8, "the courtyard behind the palace",
      "двор за дворцом"},
     {"RES02.VOL", "SZ20.SZN", kPlay, startSz20, 20, 7368, 48, "the wine cellar", "винный погреб"},

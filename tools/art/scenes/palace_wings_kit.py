@@ -185,11 +185,12 @@ def stair_guard(cast, scheme):
                                       held_trim=ek.STEEL))
 
 
-PATROL_SETS = (("GAU", "U", 9), ("GAR", "R", 9), ("GAD", "D", 9), ("GAL", "L", 9))
+PATROL_SETS = (("U", 9), ("R", 9), ("D", 9), ("L", 9))
 
 
-def patrol_sets(cast, fig):
-    return {name: cast.walk_set(fig, d, n) for name, d, n in PATROL_SETS}
+def patrol_sets(cast, fig, prefix="GA"):
+    """The patrol's four walking sets, named prefix + U, R, D, L."""
+    return {prefix + d: cast.walk_set(fig, d, n) for d, n in PATROL_SETS}
 
 
 def stair_guard_poses(cast, fig):
