@@ -66,7 +66,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES02.VOL", "SZ21.SZN", kPlay, startPlaceholder, 21, 7416, 32, "the dungeon", "темница"},
     {"RES03.VOL", "SZ22.SZN", kPlay, startPlaceholder, 22, 7448, 24, "the Tsar's stable", "царская конюшня"},
     {"RES03.VOL", "SZ23.SZN", kPlay, startSz23, 23, 7472, 28, "a vaulted chamber", "сводчатая палата"},
-    {"RES03.VOL", "SZ24.SZN", kPlay, startPlaceholder, 24, 7500, 12, "an empty room", "пустая горница"},
+    {"RES03.VOL", "SZ24.SZN", kPlay, startSz24, 24, 7500, 12, "an empty room", "пустая горница"},
     {"RES03.VOL", "SZ25.SZN", kPlay, startPlaceholder, 25, 7512, 20, "the dining room", "трапезная"},
     {"RES03.VOL", "SZ26.SZN", kPlay, startPlaceholder, 26, 7532, 36, "the suitors' hall", "зал женихов"},
     {"RES04.VOL", "SZ27.SZN", kPlay, startPlaceholder, 27, 7568, 28, "the clerk's office", "приказная изба"},
