@@ -15,33 +15,33 @@ KV_SAY(kDoorLook, "sz17l02.wav", " \nA carved door.\n ", " \nРезная две
 KV_SAY(kLocked, "sz17s01.wav", " \nThis door is locked.\n ", " \nЭта дверь заперта.\n ");
 
 KV_SAY(kCall, "sz17s02.wav", " \n GUARD:\n\"Hey, you!  What are you\ndoing in the Tsar's palace?\"\n ",
-       " \n СТРАЖНИК:\n\"Эй, ты!  Чего тебе надобно\nв царском дворце?\"\n ");
+       " \n СТРАЖНИК:\n\"Эй, ты! Чего тебе надобно\nв царском дворце?\"\n ");
 KV_SAY(kWaryWords, "sz17s03.wav", " \n GUARD:\n\"Still hanging about?  Clear\noff, or you'll be sorry!\"\n ",
        " \n СТРАЖНИК:\n\"Всё ещё тут околачиваешься?\nУбирайся, не то пожалеешь!\"\n ");
 KV_SAY(kAngryWords, "sz17s04.wav", " \n GUARD:\n\"Last warning, stranger!  One\nmore step and it's the whip!\"\n ",
-       " \n СТРАЖНИК:\n\"Последний раз говорю,\nчужак!  Ещё шаг - и плети!\"\n ");
+       " \n СТРАЖНИК:\n\"Последний раз говорю,\nчужак! Ещё шаг - и плети!\"\n ");
 KV_SAY(kSeize, "sz17s05.wav", " \n GUARD:\n\"I warned you!  Seize him!\"\n ",
        " \n СТРАЖНИК:\n\"Я тебя предупреждал!\nХватай его!\"\n ");
 KV_SAY(kBribing, "sz17s06.wav", " \n GUARD:\n\"What's this?!  Bribing!\"\n ",
-       " \n СТРАЖНИК:\n\"Это что ещё?!  Подкуп!\"\n ");
+       " \n СТРАЖНИК:\n\"Это что ещё?! Подкуп!\"\n ");
 KV_SAY(kWineThanks, "sz17s07.wav",
        " \n GUARD:\n\"Wine from the Tsar's own\ncellar!  Friend, we never\nsaw you.\"\n ",
-       " \n СТРАЖНИК:\n\"Вино из царского погреба!\nДруг, мы тебя знать не\nзнаем и в глаза не видали.\"\n ");
+       " \n СТРАЖНИК:\n\"Вино из царского погреба!\nДруг, мы тебя знать\nне знаем и в глаза\nне видали.\"\n ");
 KV_SAY(kCalm1, "sz17s08.wav", " \n GUARD:\n\"Thanks for the wine, friend!\nGo where you like.\"\n ",
        " \n СТРАЖНИК:\n\"Спасибо за вино, друг!\nСтупай куда хочешь.\"\n ");
 KV_SAY(kCalm2, "sz17s09.wav", " \n GUARD:\n\"Ah, the Tsar's wine!  We drink\nyour health, friend.\"\n ",
-       " \n СТРАЖНИК:\n\"Эх, царское винцо!  Пьём\nза твоё здоровье, друг.\"\n ");
+       " \n СТРАЖНИК:\n\"Эх, царское винцо! Пьём\nза твоё здоровье, друг.\"\n ");
 KV_SAY(kCalm3, "sz17s10.wav", " \n GUARD:\n\"Shh!  We never saw you, and\nyou never saw us.\"\n ",
-       " \n СТРАЖНИК:\n\"Тс-с!  Мы тебя не видали,\nи ты нас не видал.\"\n ");
+       " \n СТРАЖНИК:\n\"Тс-с! Мы тебя не видали,\nи ты нас не видал.\"\n ");
 
 KV_SAY(kGuardLook, "sz17l03.wav", " \nA guard with a halberd.\n ", " \nСтражник с бердышом.\n ");
 KV_SAY(kWatchingLook, "sz17l04.wav", " \nA guard with a halberd.  He\nis watching you.\n ",
-       " \nСтражник с бердышом.  Он\nглаз с тебя не сводит.\n ");
+       " \nСтражник с бердышом. Он\nглаз с тебя не сводит.\n ");
 KV_SAY(kWaryLook, "sz17l05.wav", " \nA guard with a halberd.  He\nfrowns and grips it harder.\n ",
-       " \nСтражник с бердышом.  Хмурится\nи крепче сжимает древко.\n ");
+       " \nСтражник с бердышом. Хмурится\nи крепче сжимает древко.\n ");
 KV_SAY(kAngryLook, "sz17l06.wav",
        " \nA guard with a halberd, red\nin the face.  It is levelled\nat you!\n ",
-       " \nСтражник с бердышом, красный\nот злости.  Бердыш нацелен\nпрямо на тебя!\n ");
+       " \nСтражник с бердышом, красный\nот злости. Бердыш нацелен\nпрямо на тебя!\n ");
 KV_SAY(kCalmLook, "sz17l07.wav", " \nA guard with a halberd, and\na smile since the wine.\n ",
        " \nСтражник с бердышом\nулыбается: вино пришлось\nему по душе.\n ");
 

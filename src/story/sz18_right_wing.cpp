@@ -18,7 +18,7 @@ using namespace wings;
 static_assert(wordsFit(kSz18, wings::kWordCount));
 
 KV_SAY(kArcadeLook, "sz18l01.wav", " \nAn arcade round the inner\ncourt, with nine doors.\n ",
-       " \nКрытая галерея вокруг\nвнутреннего двора.  Девять\nдверей.\n ");
+       " \nКрытая галерея вокруг\nвнутреннего двора. Девять\nдверей.\n ");
 KV_SAY(kArchesLook, "sz18l02.wav", " \nWhite arches, and the sun of\nthe court between them.\n ",
        " \nБелые арки, а меж ними\nсолнце внутреннего двора.\n ");
 KV_SAY(kStairsLook, "sz18l03.wav", " \nStairs down to the square.\n ", " \nЛестница вниз, на площадь.\n ");

@@ -38,7 +38,7 @@ KV_SAY(kVaultsLook, "sz20l01.wav",
        " \nThe Tsar's wine cellar.  Cool\nand dark, and it smells of oak\nand wine.\n ",
        " \nЦарский винный погреб.\nПрохладно, темно, пахнет\nдубом и вином.\n ");
 KV_SAY(kTapsLook, "sz20l02.wav", " \nThe Tsar's wine.  Casks and\ncasks of it.\n ",
-       " \nЦарское вино.  Бочки,\nбочки, бочки...\n ");
+       " \nЦарское вино. Бочки,\nбочки, бочки...\n ");
 KV_PAGE(kTasteEn, " \nNed turns a tap... Mmm!  And\nanother one... hic!\n ");
 KV_PAGE(kTasteRu, " \nНед открывает кран... М-м-м!\nИ ещё один... ик!\n ");
 KV_PAGE(kSentinelsEn, " \n CELLAR GUARD:\n\"Sentinels!!!\nA prisoner in the Tsar's\ncellar!!!\"\n ");
@@ -50,29 +50,29 @@ KV_SAY(kCasksLook, "sz20l03.wav", " \nSmall casks of wine, stacked\nlike firewoo
 KV_SAY(kOneEnough, "sz20s03.wav", " \nOne is enough to carry.\n ", " \nОдного и так хватит\nтащить.\n ");
 KV_SAY(kNoMore, "sz20s04.wav",
        " \nBetter not.  One cask missing\nmay pass unnoticed; two will\nnot.\n ",
-       " \nЛучше не надо.  Одного\nбочонка, глядишь, не хватятся,\nа двух - непременно.\n ");
+       " \nЛучше не надо. Одного\nбочонка, глядишь, не хватятся,\nа двух - непременно.\n ");
 KV_SAY(kGridLook, "sz20l04.wav", " \nAn iron-grid door.  A dark\npassage beyond.\n ",
-       " \nДверь-решётка.  За ней\nтёмный ход.\n ");
+       " \nДверь-решётка. За ней\nтёмный ход.\n ");
 KV_SAY(kLampLook, "sz20l05.wav", " \nA lantern, smoking under\nthe vault.\n ",
        " \nФонарь чадит под сводом.\n ");
 KV_SAY(kFrontLook, "sz20l06.wav", " \nBarrels and more barrels.  The\nTsar is not a man to go\nthirsty.\n ",
-       " \nБочки да бочки.  Царь-батюшка\nжаждой не томится.\n ");
+       " \nБочки да бочки. Царь-батюшка\nжаждой не томится.\n ");
 
 KV_SAY(kGuardKeyLook, "sz20l07.wav", " \nSleeping like a log.  A heavy\nkey hangs at his belt.\n ",
-       " \nСпит как убитый.  На поясе\nу него висит тяжёлый ключ.\n ");
+       " \nСпит как убитый. На поясе\nу него висит тяжёлый ключ.\n ");
 KV_SAY(kGuardLooseLook, "sz20l08.wav", " \nSleeping like a log.  The key\nhangs loose at his belt.\n ",
-       " \nСпит как убитый.  Ключ еле\nдержится у него на поясе.\n ");
+       " \nСпит как убитый. Ключ еле\nдержится у него на поясе.\n ");
 KV_SAY(kGuardSnoreLook, "sz20l09.wav", " \nSleeping like a log, and\nsnoring like a bear.\n ",
        " \nСпит как убитый и храпит,\nкак медведь.\n ");
 KV_SAY(kFastAsleep, "sz20s05.wav", " \nHe is fast asleep.  Better\nnot wake him.\n ",
-       " \nОн крепко спит.  Лучше\nего не будить.\n ");
+       " \nОн крепко спит. Лучше\nего не будить.\n ");
 KV_SAY(kWhoThere, "sz20s06.wav", " \n CELLAR GUARD:\n\"Who's there?  A thief in\nthe Tsar's cellar!  Guards!\"\n ",
-       " \n ПОГРЕБНОЙ СТОРОЖ:\n\"Кто тут?  Вор в царском\nпогребе!  Стража!\"\n ");
+       " \n ПОГРЕБНОЙ СТОРОЖ:\n\"Кто тут? Вор в царском\nпогребе! Стража!\"\n ");
 KV_SAY(kLoosen, "sz20s07.wav",
        " \nNed loosens the key on the\nguard's belt.  The guard\nmumbles in his sleep.\n ",
        " \nНед потихоньку развязывает\nключ на поясе у сторожа.\nТот бормочет во сне.\n ");
 KV_SAY(kSlipOff, "sz20s08.wav", " \n...and slips it off.  The\nguard snores on.\n ",
-       " \n...и снимает его.  Сторож\nхрапит себе дальше.\n ");
+       " \n...и снимает его. Сторож\nхрапит себе дальше.\n ");
 KV_SAY(kLetLie, "sz20s09.wav", " \nLet sleeping guards lie.\n ", " \nНе буди лихо, пока\nоно тихо.\n ");
 KV_SAY(kAsleep, "sz20s10.wav", " \nHe's asleep.\n ", " \nОн спит.\n ");
 

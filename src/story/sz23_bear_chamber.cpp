@@ -36,7 +36,7 @@ constexpr int32_t kGoldItem = 4, kTarItem = 7, kHoneyItem = 6;
 
 KV_SAY(kRoomLook, "sz23l01.wav",
        " \nA low vaulted storeroom under\nthe palace: sacks, jars, a big\nchest - and a smell of bear.\n ",
-       " \nНизкая сводчатая кладовая под\nдворцом: мешки, горшки,\nбольшой сундук - и медвежий\nдух.\n ");
+       " \nНизкая сводчатая кладовая\nпод дворцом: мешки, горшки,\nбольшой сундук - и медвежий\nдух.\n ");
 KV_SAY(kChestBlocked, "sz23l02.wav", " \nIt's impossible to open the\nchest.  First make the bear\ngo away.\n ",
        " \nСундук никак не открыть.\nСперва прогони с него\nмедведя.\n ");
 KV_SAY(kChestLook, "sz23l03.wav", " \nA big chest bound with iron,\nwith a painted lid.\n ",
@@ -51,11 +51,11 @@ KV_SAY(kHatchLook, "sz23l07.wav", " \nA ladder leads down through\na hatch.\n ",
 KV_SAY(kGridLook, "sz23l08.wav", " \nA low iron grid.  A draught\ncomes through it.\n ",
        " \nНизкая железная решётка.\nИз-за неё тянет сквозняком.\n ");
 KV_SAY(kGridOpenLook, "sz23l09.wav", " \nThe grid stands open.  A cold\ndraught blows from the dark.\n ",
-       " \nРешётка открыта.  Из темноты\nдует холодом.\n ");
+       " \nРешётка открыта. Из темноты\nдует холодом.\n ");
 KV_SAY(kGridCreaks, "sz23e01.wav", " \nThe grid gives with a rusty\ncreak and swings open.\n ",
        " \nРешётка со ржавым скрипом\nподаётся и распахивается.\n ");
 KV_SAY(kSacksLook, "sz23l10.wav", " \nSacks of grain.  The bear\nhasn't got to them... yet.\n ",
-       " \nМешки с зерном.  Медведь\nдо них пока не добрался.\n ");
+       " \nМешки с зерном. Медведь\nдо них пока не добрался.\n ");
 
 KV_SAY(kBearLook, "sz23l11.wav",
        " \nA big brown bear.  'The one\nwho eats honey', they call him.\n ",
@@ -65,7 +65,7 @@ KV_SAY(kGrowl2, "sz23s03.wav", " \n BEAR:\n\"Grrrrr!\"\n ", " \n МЕДВЕДЬ:
 KV_SAY(kGrowl3, "sz23s04.wav", " \n BEAR:\n\"Grrr... sniff-sniff... grrr.\"\n ",
        " \n МЕДВЕДЬ:\n\"Р-р-р... нюх-нюх... р-р-р.\"\n ");
 KV_SAY(kRoar, "sz23s05.wav", " \n BEAR:\n\"GRRRR!\"\nNed jumps back.  Better not.\n ",
-       " \n МЕДВЕДЬ:\n\"Р-Р-Р-Р!\"\nНед отскакивает.  Лучше\nне трогать.\n ");
+       " \n МЕДВЕДЬ:\n\"Р-Р-Р-Р!\"\nНед отскакивает. Лучше\nне трогать.\n ");
 KV_SAY(kHoneyTaken, "sz23s06.wav",
        " \nThe bear grabs the honey pot\nand lumbers off, licking his\npaws.\n ",
        " \nМедведь хватает горшок\nс мёдом и, облизываясь,\nвперевалку уходит прочь.\n ");

@@ -23,16 +23,16 @@ static_assert(wordsFit(kSz24, kWordCount));
 // ---- Texts -------------------------------------------------------------------
 
 KV_SAY(kRoomLook, "sz24l01.wav", " \nAn empty room.  Nobody has\nlived here for a long time.\n ",
-       " \nПустая комната.  Здесь давно\nникто не живёт.\n ");
+       " \nПустая комната. Здесь давно\nникто не живёт.\n ");
 KV_SAY(kEcho1, "sz24s01.wav", " \n NED:\n\"Hello?\"\n \n ECHO:\n\"Hello... hello... lo...\"\n ",
-       " \n НЕД:\n\"Эй!  Есть кто?\"\n \n ЭХО:\n\"...кто... кто... о...\"\n ");
+       " \n НЕД:\n\"Эй! Есть кто?\"\n \n ЭХО:\n\"...кто... кто... о...\"\n ");
 KV_SAY(kEcho2, "sz24s02.wav", " \n NED:\n\"Anybody home?\"\n \n ECHO:\n\"...home... home... ome...\"\n ",
        " \n НЕД:\n\"Хозяева!\"\n \n ЭХО:\n\"...ева... ева... а...\"\n ");
 KV_SAY(kEcho3, "sz24s03.wav", " \n NED:\n\"Kalivera?\"\n \n ECHO:\n\"...vera... era... a...\"\n ",
        " \n НЕД:\n\"Каливера?\"\n \n ЭХО:\n\"...вера... ера... а...\"\n ");
 KV_SAY(kStoveLook, "sz24l02.wav", " \nA stove of green glazed\ntiles, each with a flower.\n ",
        " \nПечь из зелёных изразцов,\nна каждом - цветок.\n ");
-KV_SAY(kStoveCold, "sz24l03.wav", " \nCold.  Nobody lives here.\n ", " \nХолодная.  Никто здесь\nне живёт.\n ");
+KV_SAY(kStoveCold, "sz24l03.wav", " \nCold.  Nobody lives here.\n ", " \nХолодная. Никто здесь\nне живёт.\n ");
 KV_SAY(kWindowLook, "sz24l04.wav", " \nThrough the mica Ned sees the\ncourt.\n ",
        " \nСквозь слюду Нед видит\nвнутренний двор.\n ");
 KV_SAY(kDustLook, "sz24l05.wav", " \nDust, and an old broom that\nnobody has touched for years.\n ",

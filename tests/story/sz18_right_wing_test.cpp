@@ -189,6 +189,52 @@ TEST(RightWingReplay, AHandOnTheSergeantEndsInThePunishmentYard) {
   EXPECT_EQ(inventoryOf(end), (std::vector<int>{1, 2, 3}));
 }
 
+// Walkthrough steps 25, 26 and the walk of 29, as a player plays them: a cask from
+// the cellar, up into the left wing, the wine for the sergeant, along the gallery
+// into the arcade, whose guards are calm too, through door 8 to the empty room and
+// on to the dining room.
+TEST(RightWingReplay, FromTheCellarThroughBothWingsToTheDiningRoom) {
+  testsupport::TempDir dir;
+  Script s;
+  s.add(5, "act hand 3").add(160, "key Enter");   // the cask
+  walkMode(s, 170);
+  s.add(250, "click 270 0").add(400, "state").add(401, "key Enter");   // the stairs; the call
+  s.add(410, "give 17 13").add(490, "state").add(491, "key Enter");     // the wine
+  walkMode(s, 500);
+  s.add(580, "click 318 190").add(800, "state");                        // into the arcade
+  s.add(810, "act hand 9").add(1005, "state");                          // door 8
+  walkMode(s, 1010);
+  s.add(1090, "click 318 190").add(1400, "state");                      // the double door
+  const auto r = runReplay(dir, s.text(), "--seed 5 --start-scene RES02.VOL/SZ20.SZN");
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  struct Step {
+    int tick;
+    const char* scene;
+    std::vector<int> items;
+    int calm;
+    const char* text;
+  };
+  const Step steps[] = {
+      {400, "SZ17.SZN", {1, 2, 3, kWine}, 0, "GUARD: \"Hey, you!  What are you doing in the Tsar's palace?\""},
+      {490, "SZ17.SZN", {1, 2, 3}, 1, "GUARD: \"Wine from the Tsar's own cellar!  Friend, we never saw you.\""},
+      {800, "SZ18.SZN", {1, 2, 3}, 1, ""},
+      {1005, "SZ24.SZN", {1, 2, 3}, 1, ""},
+      {1400, "SZ25.SZN", {1, 2, 3}, 1, ""},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.tick);
+    const nlohmann::json& state = stateAt(out, st.tick);
+    EXPECT_EQ(state.value("scene", ""), st.scene);
+    EXPECT_EQ(inventoryOf(state), st.items);
+    EXPECT_EQ(state["flags"][1], st.calm);
+    EXPECT_EQ(textOf(state), st.text);
+  }
+  const nlohmann::json& arrived = stateAt(out, 1005)["hero"];
+  EXPECT_EQ(arrived.value("x", -1), 0) << "in at the empty room's left door";
+  EXPECT_EQ(arrived.value("y", -1), 140);
+}
+
 // The reviewed picture of the arcade: the guards at their posts, Ned come up the
 // stairs and the sergeant's call read.
 TEST(RightWingLook, TheArcadeLooksAsReviewed) {

@@ -203,7 +203,7 @@ TEST_F(BearChamberTest, RussianPagesFitTheBox) {
   scene::languageFlag() = 0;
   checkRows(story::kSz23, 16,
             {
-                {kRoom, "say: Низкая сводчатая кладовая под", "can't", "can't", "can't"},
+                {kRoom, "say: Низкая сводчатая кладовая", "can't", "can't", "can't"},
                 {kChest, "say: Сундук никак не открыть.", "can't", "say: Сундук никак не открыть.", "can't"},
                 {kGrid, "say: Низкая железная решётка.", "can't", "say: Решётка со ржавым скрипом", "can't"},
                 {kBear, "say: Большой бурый медведь.", "say: МЕДВЕДЬ: \"Р-р-р...\"", "say: МЕДВЕДЬ: \"Р-Р-Р-Р!\"",

@@ -72,8 +72,8 @@ TEST_F(EmptyRoomTest, RussianPagesFitTheBox) {
   scene::languageFlag() = 0;
   checkRows(story::kSz24, 18,
             {
-                {kRoom, "say: Пустая комната.  Здесь давно", "say: НЕД: \"Эй!  Есть кто?\"", "can't", "can't"},
-                {kStove, "say: Печь из зелёных изразцов,", "can't", "say: Холодная.  Никто здесь", "can't"},
+                {kRoom, "say: Пустая комната. Здесь давно", "say: НЕД: \"Эй! Есть кто?\"", "can't", "can't"},
+                {kStove, "say: Печь из зелёных изразцов,", "can't", "say: Холодная. Никто здесь", "can't"},
                 {kWindow, "say: Сквозь слюду Нед видит", "can't", "can't", "can't"},
                 {kDust, "say: Пыль и старый веник,", "can't", "can't", "can't"},
             });
