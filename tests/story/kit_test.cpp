@@ -7,6 +7,9 @@
 
 #include "actors/barrier.h"
 #include "actors/hero.h"
+#include "actors/walk_areas.h"
+
+#include <cmath>
 #include "story/kit/scene_kit.h"
 #include "support/scene_fixture.h"
 #include "support/story_fixture.h"
@@ -334,6 +337,55 @@ TEST_F(KitTest, SceneAreaWordsStayInsideTheScenesArea) {
 #else
   EXPECT_DEATH(story::areaWord(beyond), "outside the scene's area");
 #endif
+}
+
+// One area whose far side steps down round a chest: a walk from one side of it
+// to the other cannot go straight, only round the waypoints below it.
+const kit::Vertex kNotched[] = {
+    {0, 200, kit::wall}, {0, 100, kit::wall},   {120, 100, kit::wall}, {120, 160, kit::wall},
+    {180, 160, kit::wall}, {180, 100, kit::wall}, {300, 100, kit::wall}, {300, 200, kit::wall},
+};
+const kit::WalkArea kNotchedAreas[] = {kNotched};
+const kit::Point kCorners[] = {{110, 170}, {190, 170}, {150, 190}};
+
+TEST_F(KitTest, WaypointsLetAWalkTurnRoundTheCornersOfOneArea) {
+  g_scene.heroAreas = kNotchedAreas;
+  g_scene.heroPathSearch = true;
+  enter(3);
+  actors::GatePath path;
+  const actors::BarrierTable table = actors::heroControl().barriers;
+  EXPECT_LT(actors::searchPath(table, actors::heroControl().walkGraph, 0, 40, 120, 0, 260, 120, &path), 0)
+      << "no way round without them";
+  stack_->pop();
+  g_scene.heroWaypoints = kCorners;
+  enter(3);
+  const int32_t cost =
+      actors::searchPath(actors::heroControl().barriers, actors::heroControl().walkGraph, 0, 40, 120, 0, 260, 120, &path);
+  EXPECT_GT(cost, 220) << "longer than the straight line";
+  ASSERT_EQ(path.count, 2) << "round the two corners below the chest";
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(actors::gateMidpoint(actors::heroControl().walkGraph, path.gates[0], &x, &y));
+  EXPECT_EQ(x, 110);
+  EXPECT_EQ(y, 170);
+  ASSERT_TRUE(actors::gateMidpoint(actors::heroControl().walkGraph, path.gates[1], &x, &y));
+  EXPECT_EQ(x, 190);
+  // A straight walk still goes straight.
+  EXPECT_EQ(actors::searchPath(actors::heroControl().barriers, actors::heroControl().walkGraph, 0, 40, 120, 0, 60,
+                               190, &path),
+            int32_t(std::hypot(20.0, 70.0)));
+  EXPECT_EQ(path.count, 0);
+}
+
+int32_t meetSomebody(actors::Actor*) { return 0; }
+
+TEST_F(KitTest, ACharactersMeetRoutineIsItsControls) {
+  static const kit::Character kWalker[] = {{.slot = 1, .behind = kit::kHidden, .walkArea = kRoom, .meet = meetSomebody}};
+  g_scene.characters = kWalker;
+  enter(3);
+  ASSERT_NE(kit::characterActor(0), nullptr);
+  ASSERT_NE(kit::characterActor(0)->control, nullptr);
+  EXPECT_EQ(kit::characterActor(0)->control->meet, meetSomebody);
+  EXPECT_NE(kit::characterActor(0)->control->barriers, nullptr);
 }
 
 // Taking a thing: the Tsar's hall's door (layer 9, two frames, its word 9) stands

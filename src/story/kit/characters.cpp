@@ -73,6 +73,7 @@ void loadSets(CharacterSlot& s) {
 
 void setUpControl(CharacterSlot& s) {
   s.control = actors::ActorControl{};
+  s.control.meet = s.spec->meet;
   if (!s.spec->walkArea.empty()) {
     const WalkArea areas[] = {s.spec->walkArea};
     s.control.barriers = detail::buildAreas(areas);

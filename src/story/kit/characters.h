@@ -49,6 +49,7 @@ struct Character {
   int32_t scratch = 0;                              // its scratch word there
   int32_t behind = 0;                               // layers behind it in the draw list, or kHidden
   WalkArea walkArea{};                              // where it walks on its own (one area)
+  actors::MeetRoutine meet = nullptr;               // when its walk is blocked by another actor: 0 ends the walk
 };
 
 // An action's animation from its table of one entry per step, so that the step

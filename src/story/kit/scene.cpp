@@ -1,5 +1,10 @@
 #include "story/kit/scene.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "actors/barrier.h"
 #include "actors/hero.h"
 #include "actors/layer_list.h"
 #include "actors/walk_graph.h"
@@ -39,10 +44,40 @@ actors::NodeList g_heroNodes;
 actors::NodeList* const g_heroGraphAreas[] = {&g_heroNodes, nullptr};
 actors::WalkGraph g_heroGraph{g_heroGraphAreas};
 
+// The waypoints of a scene of one area: point nodes, each linked to every other it
+// sees across the area, so that a walk may turn round the corners between them.
+std::array<actors::GateNode, actors::kMaxAreaNodes> g_waypoints;
+
+void setUpWaypoints(std::span<const Point> points, actors::BarrierList edges) {
+  const int n = int(std::min<size_t>(points.size(), g_waypoints.size()));
+  for (int i = 0; i < n; ++i) {
+    actors::GateNode& node = g_waypoints[size_t(i)];
+    node = actors::GateNode{};
+    node.x1 = node.x2 = points[size_t(i)].x;
+    node.y1 = node.y2 = points[size_t(i)].y;
+    g_heroNodes.nodes[i] = &node;
+  }
+  g_heroNodes.count = n;
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      actors::GateNode &a = g_waypoints[size_t(i)], &b = g_waypoints[size_t(j)];
+      if (actors::firstCrossed(edges, a.x1, a.y1, b.x1, b.y1, true) ||
+          actors::firstCrossed(edges, b.x1, b.y1, a.x1, a.y1, true))
+        continue;
+      const int32_t cost = int32_t(std::hypot(double(a.x1 - b.x1), double(a.y1 - b.y1)));
+      a.links[a.linkCount] = actors::nodeId(0, j);
+      a.costs[a.linkCount++] = cost;
+      b.links[b.linkCount] = actors::nodeId(0, i);
+      b.costs[b.linkCount++] = cost;
+    }
+}
+
 void setUpHeroControl(const Scene& s) {
   if (s.heroAreas.empty()) return;
   actors::heroControl().barriers = detail::buildAreas(s.heroAreas);
   g_heroNodes = actors::NodeList{};
+  if (s.heroPathSearch && !s.heroWaypoints.empty())
+    setUpWaypoints(s.heroWaypoints, actors::areaBarriers(actors::heroControl().barriers, 0));
   actors::heroControl().walkGraph = s.heroGraph ? s.heroGraph : s.heroPathSearch ? &g_heroGraph : nullptr;
 }
 

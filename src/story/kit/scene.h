@@ -54,6 +54,7 @@ struct Scene {
   bool answers = true;                    // false: clicks on it do nothing at all
   std::span<const WalkArea> heroAreas{};  // the hero's walk areas by number; none: he stays where he is
   bool heroPathSearch = false;            // a click walks him by path search (one area, no gates)
+  std::span<const Point> heroWaypoints{};  // with path search: corners his walks may turn round (at most 10)
   actors::WalkGraph* heroGraph = nullptr;  // or through the gates between his areas (scene data)
   int32_t heroBehind = 0;                 // layers behind the hero in the draw list; kHidden: not in it
   std::span<const Entry> entries{};       // none: the hero is left as he is
