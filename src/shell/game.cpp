@@ -13,6 +13,7 @@
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/test_card.h"
+#include "shell/data_search.h"
 #include "shell/options.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
@@ -126,6 +127,16 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// "A, B or C", the current directory named as such.
+std::string placesText(const std::vector<std::string>& folders) {
+  std::string text;
+  for (size_t i = 0; i < folders.size(); ++i) {
+    if (i) text += i + 1 == folders.size() ? " or " : ", ";
+    text += folders[i].empty() ? "the current directory" : folders[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& commandLine) {
@@ -144,8 +155,10 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::printf("kalivera %s\n", KALIVERA_VERSION);
     return 0;
   }
-  common::setProgramDirectory(o.dataDir.empty() ? common::directoryOfCommand(commandLine.empty() ? "" : commandLine[0])
-                                                : withSlash(o.dataDir));
+  const std::vector<std::string> dataFolders =
+      o.dataDir.empty() ? dataFoldersOfThisProgram(commandLine.empty() ? "" : commandLine[0])
+                        : std::vector<std::string>{withSlash(o.dataDir)};
+  common::setProgramDirectory(firstFolderWithData(dataFolders));
   scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
 
   int exitCode = 0;
@@ -158,8 +171,7 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
   const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
   if (!std::filesystem::is_regular_file(probe)) {
-    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n",
-                 common::programDirectory().empty() ? "the current directory" : common::programDirectory().c_str());
+    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n", placesText(dataFolders).c_str());
     platform->stopTimer();
     platform->messageBox(common::programDirectory(), kTitle);
     platform->destroyWindow();
