@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "common/data_files.h"
@@ -14,6 +15,7 @@
 #include "scene/script_model.h"
 #include "screens/test_card.h"
 #include "shell/data_search.h"
+#include "shell/input_recorder.h"
 #include "shell/options.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
@@ -44,7 +46,10 @@ platform::PixelFormat formatOfDepth(int depth) {
   }
 }
 
-std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode) {
+// A headless run. A script whose first line is a seed (a recording) seeds the
+// random numbers with it, unless --seed says otherwise.
+std::unique_ptr<platform::Platform> makeHeadless(const Options& o, std::optional<uint32_t>& scriptSeed,
+                                                 int& exitCode) {
   std::vector<platform::ScriptEvent> events;
   if (!o.inputScript.empty()) {
     std::ifstream in(o.inputScript, std::ios::binary);
@@ -60,6 +65,10 @@ std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode
       std::fprintf(stderr, "kalivera: %s: %s\n", o.inputScript.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
+    }
+    if (!events.empty() && events.front().verb == platform::ScriptVerb::Seed) {
+      scriptSeed = events.front().seed;
+      events.erase(events.begin());
     }
   }
   platform::HeadlessPlatform::Options ho;
@@ -127,6 +136,16 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// The options a replay of a recording needs besides its script.
+std::string startOptionsText(const Options& o) {
+  std::string text;
+  if (!o.dataDir.empty()) text += " --data " + o.dataDir;
+  if (!o.startScene.empty()) text += " --start-scene " + o.startScene;
+  if (o.russian) text += " --language ru";
+  if (o.testCard) text += " --test-card";
+  return text.empty() ? text : text.substr(1);
+}
+
 // "A, B or C", the current directory named as such.
 std::string placesText(const std::vector<std::string>& folders) {
   std::string text;
@@ -162,7 +181,9 @@ int runGame(const std::vector<std::string>& commandLine) {
   scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
 
   int exitCode = 0;
-  std::unique_ptr<platform::Platform> platform = o.headless ? makeHeadless(o, exitCode) : makeWindow(o, exitCode);
+  std::optional<uint32_t> scriptSeed;
+  std::unique_ptr<platform::Platform> platform =
+      o.headless ? makeHeadless(o, scriptSeed, exitCode) : makeWindow(o, exitCode);
   if (!platform) return exitCode;
 
   // Everything the message loop reaches lives on the heap: in a browser the loop
@@ -184,10 +205,10 @@ int runGame(const std::vector<std::string>& commandLine) {
     return 1;
   }
   platform->showSystemPointer(false);
-  const uint32_t seed = o.seed ? *o.seed
-                               : uint32_t(std::chrono::duration_cast<std::chrono::seconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count());
+  uint32_t seed = uint32_t(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  if (scriptSeed) seed = *scriptSeed;
+  if (o.seed) seed = *o.seed;
   if (!o.startScene.empty()) {
     // As the title would have done: Ned's sprite sets and his first items; then
     // the stack's start enters the named scene instead of the title.
@@ -214,6 +235,14 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (o.testCard) objects->stack.push(testCard.get());
   platform->startTimer(20);
   auto proc = std::make_unique<WindowProc>(*platform, *objects);
+  auto recorder = std::make_unique<InputRecorder>();
+  if (!o.record.empty()) {
+    if (!recorder->open(o.record, seed, startOptionsText(o))) {
+      platform->destroyWindow();
+      return 2;
+    }
+    proc->setRecorder(recorder.get());
+  }
   const int code = proc->run();
   story::endRun();
   platform->destroyWindow();

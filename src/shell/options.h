@@ -21,6 +21,7 @@ struct Options {
   bool testCard = false;          // --test-card
   std::string startScene;         // --start-scene VOLUME/SCENEFILE
   bool russian = false;           // --language ru (the game starts in English)
+  std::string record;             // --record FILE (window): the player's input as an input script
   bool help = false, version = false;
 };
 
