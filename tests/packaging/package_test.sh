@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package, proven: build it with cpack, read its control fields and its
-# file list, unpack it with dpkg -x into a scratch root, check the menu entry
+# The Debian package, proven: build it with cpack, read its control fields, let
+# apt-get simulate its installation, read its file list, unpack it with dpkg -x into a scratch root, check the menu entry
 # (desktop-file-validate), the icons and the manual page, and start the unpacked
 # program headless against the unpacked data, by its path and from PATH, from a
 # folder that holds no data: it must reach the same state and picture as the
@@ -16,7 +16,7 @@ fail() {
   echo "package test: $*" >&2
   exit 1
 }
-for tool in cpack dpkg-deb dpkg desktop-file-validate groff identify; do
+for tool in cpack dpkg-deb dpkg apt-get desktop-file-validate groff identify; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh installs it)"
 done
 
@@ -34,6 +34,12 @@ depends="$(field Depends)"
 for lib in libsdl2-2.0-0 libstdc++6 libc6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends does not name $lib: $depends"
 done
+
+# apt takes it as a package to install, its dependencies met (simulated: nothing
+# is installed on this machine).
+apt-get install -s -o Debug::NoLocking=1 "$deb" >"$work/apt.txt" 2>&1 ||
+  { cat "$work/apt.txt" >&2; fail "apt-get cannot install the package"; }
+grep -q '^Inst kalivera ' "$work/apt.txt" || fail "apt-get would not install kalivera: $(tail -3 "$work/apt.txt")"
 
 # -- its files
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
