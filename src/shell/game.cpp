@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/data_files.h"
+#include "common/language.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
@@ -16,7 +17,9 @@
 #include "screens/test_card.h"
 #include "shell/data_search.h"
 #include "shell/input_recorder.h"
+#include "shell/language_choice.h"
 #include "shell/options.h"
+#include "shell/settings.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
 #include "story/state_print.h"
@@ -136,24 +139,48 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
-// The options a replay of a recording needs besides its script.
+// The options a replay of a recording needs besides its script (the language is
+// the one the game started in, whether asked for, remembered or the locale's).
 std::string startOptionsText(const Options& o) {
-  std::string text;
+  std::string text = common::languageFlag() == common::kRussian ? "--language ru" : "--language en";
   if (!o.dataDir.empty()) text += " --data " + o.dataDir;
   if (!o.startScene.empty()) text += " --start-scene " + o.startScene;
-  if (o.russian) text += " --language ru";
   if (o.testCard) text += " --test-card";
-  return text.empty() ? text : text.substr(1);
+  return text;
 }
 
-// "A, B or C", the current directory named as such.
+// "A, B or C", the current directory named as such (with its path).
 std::string placesText(const std::vector<std::string>& folders) {
   std::string text;
   for (size_t i = 0; i < folders.size(); ++i) {
     if (i) text += i + 1 == folders.size() ? " or " : ", ";
-    text += folders[i].empty() ? "the current directory" : folders[i];
+    std::error_code ec;
+    text += folders[i].empty() ? "the current directory (" + std::filesystem::current_path(ec).string() + ")"
+                               : folders[i];
   }
   return text;
+}
+
+// The box shown when the data is missing: what is missing, where it was looked
+// for, and what the player can do. (The language is not known yet: English.)
+std::string missingDataText(const std::vector<std::string>& folders) {
+  return "The game data (begin.vol) is not in " + placesText(folders) +
+         "\n\nKeep the game's .vol files beside the program, or name their folder with --data DIR.";
+}
+
+// The settings file, where a language chosen on the panel is kept for the next start.
+std::string g_settingsFile;
+
+void rememberChosenLanguage(int32_t flag) {
+  if (!rememberLanguage(g_settingsFile, flag) && !g_settingsFile.empty())
+    std::fprintf(stderr, "kalivera: cannot keep the language in %s\n", g_settingsFile.c_str());
+}
+
+// The language of the first frame: --language, the last choice, or the locale.
+void chooseStartingLanguage(const Options& o) {
+  g_settingsFile = settingsPath(systemEnvironment);
+  common::languageFlag() = startingLanguage(o, loadSettings(g_settingsFile), systemEnvironment);
+  common::setLanguageChoiceSink(rememberChosenLanguage);
 }
 
 }  // namespace
@@ -192,9 +219,8 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
   const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
   if (!std::filesystem::is_regular_file(probe)) {
-    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n", placesText(dataFolders).c_str());
     platform->stopTimer();
-    platform->messageBox(common::programDirectory(), kTitle);
+    platform->messageBox(missingDataText(dataFolders), kTitle);
     platform->destroyWindow();
     return 1;
   }
@@ -225,7 +251,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
     std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
   }
-  if (o.russian) scene::languageFlag() = 0;
+  chooseStartingLanguage(o);
   WindowProc::setStatePrinter(story::printState);
   objects->stack.init(seed, scene::switchScene);
   // A game begins at the title, whose first palette is shown black until it is set

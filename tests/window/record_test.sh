@@ -36,7 +36,7 @@ for n in $(seq 141 190); do
 done
 [ -n "$xvfb_pid" ] || fail "Xvfb did not start"
 
-start=(--data "$data" --start-scene BEGIN.VOL/SZ03.SZN)
+start=(--data "$data" --start-scene BEGIN.VOL/SZ03.SZN --language en)
 mkdir -p "$work/window" "$work/replay"
 cd "$work/window"
 "$bin" "${start[@]}" --scale 2 --record "$work/game.txt" >game.log 2>&1 &
