@@ -114,6 +114,29 @@ void HeadlessPlatform::queueScriptEvent(const ScriptEvent& ev) {
     case ScriptVerb::Give:
       postMessage({kMsgRunnerGive, uint32_t(ev.x), ev.y, {}, ev.line});
       break;
+    case ScriptVerb::Down:
+      postMessage({kMsgLButtonDown, kButtonLeft, at, {}});
+      break;
+    case ScriptVerb::Up:
+      postMessage({kMsgLButtonUp, 0, at, {}});
+      break;
+    case ScriptVerb::RDown:
+      postMessage({kMsgRButtonDown, kButtonRight, at, {}});
+      break;
+    case ScriptVerb::RUp:
+      postMessage({kMsgRButtonUp, 0, at, {}});
+      break;
+    case ScriptVerb::KeyDown:
+      postMessage({kMsgKeyDown, ev.virtualKey, 1, {}});
+      break;
+    case ScriptVerb::KeyUp:
+      postMessage({kMsgKeyUp, ev.virtualKey, int32_t(0xC0000001u), {}});
+      break;
+    case ScriptVerb::Char:
+      postMessage({kMsgChar, uint32_t(ev.character), 1, {}});
+      break;
+    case ScriptVerb::Seed:
+      break;  // read by the shell before the run
   }
 }
 

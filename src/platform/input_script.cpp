@@ -70,6 +70,45 @@ bool parsePoint(std::string_view rest, ScriptEvent& ev, std::string& what) {
   return true;
 }
 
+// A key of keydown and keyup: a key name, or a virtual key as 0xHH (0x01..0xFE).
+bool parseKey(std::string_view word, uint32_t& vk) {
+  int character = -1;
+  if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    uint32_t v = 0;
+    auto r = std::from_chars(word.data() + 2, word.data() + word.size(), v, 16);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || v < 1 || v > 0xFE) return false;
+    vk = v;
+    return true;
+  }
+  return lookupKeyName(word, vk, character);
+}
+
+// The verbs of single messages, in which a recording is written.
+bool parseSingleMessage(std::string_view verb, std::string_view rest, ScriptEvent& ev, std::string& what) {
+  if (verb == "down" || verb == "up" || verb == "rdown" || verb == "rup") {
+    ev.verb = verb == "down" ? ScriptVerb::Down : verb == "up" ? ScriptVerb::Up
+            : verb == "rdown" ? ScriptVerb::RDown : ScriptVerb::RUp;
+    return parsePoint(rest, ev, what);
+  }
+  if (verb == "keydown" || verb == "keyup") {
+    ev.verb = verb == "keydown" ? ScriptVerb::KeyDown : ScriptVerb::KeyUp;
+    std::string_view name = nextWord(rest);
+    if (name.empty() || !rest.empty() || !parseKey(name, ev.virtualKey)) {
+      what = "unknown key '" + std::string(name) + "' (a key name or 0x01..0xFE)";
+      return false;
+    }
+    return true;
+  }
+  ev.verb = ScriptVerb::Char;
+  int64_t code = 0;
+  if (!parseInt(nextWord(rest), code) || !rest.empty() || code < 1 || code > 255) {
+    what = "char takes a character code 1..255";
+    return false;
+  }
+  ev.character = int(code);
+  return true;
+}
+
 bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
   std::string_view rest = line;
   int64_t tick = 0;
@@ -83,6 +122,19 @@ bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
   if (verb == "move" || verb == "click" || verb == "rclick") {
     ev.verb = verb == "move" ? ScriptVerb::Move : verb == "click" ? ScriptVerb::Click : ScriptVerb::RClick;
     return parsePoint(rest, ev, what);
+  }
+  if (verb == "down" || verb == "up" || verb == "rdown" || verb == "rup" || verb == "keydown" || verb == "keyup" ||
+      verb == "char")
+    return parseSingleMessage(verb, rest, ev, what);
+  if (verb == "seed") {
+    ev.verb = ScriptVerb::Seed;
+    int64_t seed = 0;
+    if (!parseInt(nextWord(rest), seed) || !rest.empty() || seed < 0 || seed > 4294967295LL || ev.tick != 0) {
+      what = "seed takes a number 0..4294967295, at tick 0";
+      return false;
+    }
+    ev.seed = uint32_t(seed);
+    return true;
   }
   if (verb == "key") {
     ev.verb = ScriptVerb::Key;
@@ -174,6 +226,16 @@ bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
 
 }  // namespace
 
+std::string keyNameOf(uint32_t vk) {
+  for (const NamedKey& k : kNamedKeys)
+    if (k.vk == vk) return k.name;
+  if (vk >= kVkF1 && vk <= kVkF12) return "F" + std::to_string(vk - kVkF1 + 1);
+  if (vk >= kVkNumpad0 + 1 && vk <= kVkNumpad0 + 9) return "KP" + std::to_string(vk - kVkNumpad0);
+  if ((vk >= kVkA && vk < kVkA + 26) || (vk >= kVk0 && vk <= kVk0 + 9)) return std::string(1, char(vk));
+  const char* digits = "0123456789ABCDEF";
+  return std::string("0x") + digits[(vk >> 4) & 15] + digits[vk & 15];
+}
+
 bool lookupKeyName(std::string_view name, uint32_t& vk, int& character) {
   for (const NamedKey& k : kNamedKeys) {
     if (equalsNoCase(name, k.name)) {
@@ -233,6 +295,10 @@ bool parseInputScript(std::string_view script, std::vector<ScriptEvent>& events,
     if (!isText && hash != std::string_view::npos) body = trim(line.substr(0, hash));
     if (!parseLine(body, ev, what)) {
       error = "line " + std::to_string(lineNo) + ": " + what;
+      return false;
+    }
+    if (ev.verb == ScriptVerb::Seed && !events.empty()) {
+      error = "line " + std::to_string(lineNo) + ": seed must come before every other line";
       return false;
     }
     if (ev.tick < lastTick) {

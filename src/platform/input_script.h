@@ -2,7 +2,9 @@
 //   TICK VERB ARGS
 // ticks counted from the start and never decreasing, '#' starting a comment.
 // Verbs: move X Y, click X Y, rclick X Y, key NAME, text STRING, focus off|on,
-// shot FILE, word OFFSET, state, quit, act look|talk|hand ROW, give ITEM ROW.
+// shot FILE, word OFFSET, state, quit, act look|talk|hand ROW, give ITEM ROW;
+// the single messages a recording is written in: down X Y, up X Y, rdown X Y,
+// rup X Y, keydown KEY, keyup KEY, char CODE; and seed N, only as the first line.
 // See docs/input-script.md.
 #pragma once
 #include <cstdint>
@@ -12,7 +14,10 @@
 
 namespace platform {
 
-enum class ScriptVerb { Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit, Act, Give };
+enum class ScriptVerb {
+  Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit, Act, Give,
+  Seed, Down, Up, RDown, RUp, KeyDown, KeyUp, Char
+};
 
 // The verbs of `act`, numbered as the pointer's modes are.
 constexpr int kActHand = 2, kActTalk = 3, kActLook = 4;
@@ -20,9 +25,11 @@ constexpr int kActHand = 2, kActTalk = 3, kActLook = 4;
 struct ScriptEvent {
   int64_t tick = 0;
   ScriptVerb verb = ScriptVerb::Move;
-  int x = 0, y = 0;          // move, click, rclick; word: the offset in x; act: verb, row; give: item, row
-  uint32_t virtualKey = 0;   // key
-  int character = -1;        // key: the character it types, or -1
+  int x = 0, y = 0;          // move, click, rclick, down, up, rdown, rup; word: the offset in x;
+                             // act: verb, row; give: item, row
+  uint32_t virtualKey = 0;   // key, keydown, keyup
+  int character = -1;        // key: the character it types, or -1; char: its code 1..255
+  uint32_t seed = 0;         // seed
   std::string text;          // text (code page 1251), shot (file name)
   int line = 0;              // source line, for messages
 };
@@ -30,6 +37,10 @@ struct ScriptEvent {
 // Parses a whole script. On a malformed line returns false with `error` set to
 // "line N: what is wrong"; `events` then holds the lines before it.
 bool parseInputScript(std::string_view script, std::vector<ScriptEvent>& events, std::string& error);
+
+// The name a script gives a virtual key (as lookupKeyName reads it back), or
+// "0xHH" for a key without one (keydown and keyup read that too).
+std::string keyNameOf(uint32_t virtualKey);
 
 // Looks up a key name of the script (F1..F12, Enter, Esc, Backspace, Delete, Up,
 // Down, Left, Right, Space, Tab, KP1..KP9, a single letter or digit). Returns false

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "common/data_files.h"
@@ -14,6 +15,8 @@
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/test_card.h"
+#include "shell/data_search.h"
+#include "shell/input_recorder.h"
 #include "shell/language_choice.h"
 #include "shell/options.h"
 #include "shell/settings.h"
@@ -46,7 +49,10 @@ platform::PixelFormat formatOfDepth(int depth) {
   }
 }
 
-std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode) {
+// A headless run. A script whose first line is a seed (a recording) seeds the
+// random numbers with it, unless --seed says otherwise.
+std::unique_ptr<platform::Platform> makeHeadless(const Options& o, std::optional<uint32_t>& scriptSeed,
+                                                 int& exitCode) {
   std::vector<platform::ScriptEvent> events;
   if (!o.inputScript.empty()) {
     std::ifstream in(o.inputScript, std::ios::binary);
@@ -62,6 +68,10 @@ std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode
       std::fprintf(stderr, "kalivera: %s: %s\n", o.inputScript.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
+    }
+    if (!events.empty() && events.front().verb == platform::ScriptVerb::Seed) {
+      scriptSeed = events.front().seed;
+      events.erase(events.begin());
     }
   }
   platform::HeadlessPlatform::Options ho;
@@ -129,13 +139,32 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// The options a replay of a recording needs besides its script (the language is
+// the one the game started in, whether asked for, remembered or the locale's).
+std::string startOptionsText(const Options& o) {
+  std::string text = common::languageFlag() == common::kRussian ? "--language ru" : "--language en";
+  if (!o.dataDir.empty()) text += " --data " + o.dataDir;
+  if (!o.startScene.empty()) text += " --start-scene " + o.startScene;
+  if (o.testCard) text += " --test-card";
+  return text;
+}
+
+// "A, B or C", the current directory named as such (with its path).
+std::string placesText(const std::vector<std::string>& folders) {
+  std::string text;
+  for (size_t i = 0; i < folders.size(); ++i) {
+    if (i) text += i + 1 == folders.size() ? " or " : ", ";
+    std::error_code ec;
+    text += folders[i].empty() ? "the current directory (" + std::filesystem::current_path(ec).string() + ")"
+                               : folders[i];
+  }
+  return text;
+}
+
 // The box shown when the data is missing: what is missing, where it was looked
 // for, and what the player can do. (The language is not known yet: English.)
-std::string missingDataText(const std::string& dataDir) {
-  std::error_code ec;
-  const std::string where =
-      dataDir.empty() ? "the current directory (" + std::filesystem::current_path(ec).string() + ")" : dataDir;
-  return "The game data (begin.vol) is not in " + where +
+std::string missingDataText(const std::vector<std::string>& folders) {
+  return "The game data (begin.vol) is not in " + placesText(folders) +
          "\n\nKeep the game's .vol files beside the program, or name their folder with --data DIR.";
 }
 
@@ -172,12 +201,16 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::printf("kalivera %s\n", KALIVERA_VERSION);
     return 0;
   }
-  common::setProgramDirectory(o.dataDir.empty() ? common::directoryOfCommand(commandLine.empty() ? "" : commandLine[0])
-                                                : withSlash(o.dataDir));
+  const std::vector<std::string> dataFolders =
+      o.dataDir.empty() ? dataFoldersOfThisProgram(commandLine.empty() ? "" : commandLine[0])
+                        : std::vector<std::string>{withSlash(o.dataDir)};
+  common::setProgramDirectory(firstFolderWithData(dataFolders));
   scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
 
   int exitCode = 0;
-  std::unique_ptr<platform::Platform> platform = o.headless ? makeHeadless(o, exitCode) : makeWindow(o, exitCode);
+  std::optional<uint32_t> scriptSeed;
+  std::unique_ptr<platform::Platform> platform =
+      o.headless ? makeHeadless(o, scriptSeed, exitCode) : makeWindow(o, exitCode);
   if (!platform) return exitCode;
 
   // Everything the message loop reaches lives on the heap: in a browser the loop
@@ -187,7 +220,7 @@ int runGame(const std::vector<std::string>& commandLine) {
   const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
   if (!std::filesystem::is_regular_file(probe)) {
     platform->stopTimer();
-    platform->messageBox(missingDataText(common::programDirectory()), kTitle);
+    platform->messageBox(missingDataText(dataFolders), kTitle);
     platform->destroyWindow();
     return 1;
   }
@@ -198,10 +231,10 @@ int runGame(const std::vector<std::string>& commandLine) {
     return 1;
   }
   platform->showSystemPointer(false);
-  const uint32_t seed = o.seed ? *o.seed
-                               : uint32_t(std::chrono::duration_cast<std::chrono::seconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count());
+  uint32_t seed = uint32_t(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  if (scriptSeed) seed = *scriptSeed;
+  if (o.seed) seed = *o.seed;
   if (!o.startScene.empty()) {
     // As the title would have done: Ned's sprite sets and his first items; then
     // the stack's start enters the named scene instead of the title.
@@ -228,6 +261,14 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (o.testCard) objects->stack.push(testCard.get());
   platform->startTimer(20);
   auto proc = std::make_unique<WindowProc>(*platform, *objects);
+  auto recorder = std::make_unique<InputRecorder>();
+  if (!o.record.empty()) {
+    if (!recorder->open(o.record, seed, startOptionsText(o))) {
+      platform->destroyWindow();
+      return 2;
+    }
+    proc->setRecorder(recorder.get());
+  }
   const int code = proc->run();
   story::endRun();
   platform->destroyWindow();

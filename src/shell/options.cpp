@@ -37,6 +37,7 @@ const char* usageText() {
          "  --start-scene VOL/FILE  start in that scene, e.g. BEGIN.VOL/SZ03.SZN\n"
          "  --language en|ru        the language the game starts in (default: the one chosen in\n"
          "                          the game last time, else ru for a Russian locale, else en)\n"
+         "  --record FILE           write the player's input to FILE as an input script\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
          "  --ticks N               stop a headless run after N ticks\n"
@@ -93,6 +94,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.dataDir)) return false;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir)) return false;
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {
@@ -122,6 +125,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (o.headless && !o.record.empty()) {
+    error = "option --record records a game in the window, not a headless run";
+    return false;
   }
   if (o.headless && o.inputScript.empty() && o.ticks < 0) {
     error = "a headless run needs --input FILE or --ticks N";

@@ -21,6 +21,7 @@ struct Options {
   bool testCard = false;          // --test-card
   std::string startScene;         // --start-scene VOLUME/SCENEFILE
   std::string language;           // --language en|ru; empty: the language chosen last time, else the locale's
+  std::string record;             // --record FILE (window): the player's input as an input script
   bool help = false, version = false;
 };
 

@@ -31,6 +31,7 @@ void WindowProc::printWord(uint32_t offset) {
 
 void WindowProc::handle(const platform::Message& m) {
   using namespace platform;
+  if (recorder_) recorder_->note(m, focus_);
   switch (m.msg) {
     case kMsgMove:
       objects_.display.setClientOrigin(pointX(m.lparam), pointY(m.lparam));
@@ -52,6 +53,8 @@ void WindowProc::handle(const platform::Message& m) {
       }
       return;
     case kMsgClose:
+      if (recorder_)
+        recorder_->finish([this](std::FILE* out) { (g_statePrinter ? g_statePrinter : printBasicState)(out, ticks_); });
       platform_.stopTimer();
       platform_.postMessage(Message{kMsgQuit, 0, 0, {}});
       return;

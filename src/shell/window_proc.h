@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "shell/game_objects.h"
+#include "shell/input_recorder.h"
 #include "shell/runner_verbs.h"
 #include "shell/screenshot.h"
 
@@ -22,6 +23,9 @@ class WindowProc {
   // Runs the platform's message loop until the quit message; returns its exit
   // code. In a browser it never returns (the page calls the loop's body).
   int run();
+
+  // Records the player's input from now on (--record); null stops recording.
+  void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   bool focused() const { return focus_; }
   int64_t ticks() const { return ticks_; }
@@ -41,6 +45,7 @@ class WindowProc {
   int64_t ticks_ = 0;
   ScreenshotCounter shots_;
   RunnerVerbs verbs_;
+  InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace shell
