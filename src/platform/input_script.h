@@ -14,6 +14,10 @@ namespace platform {
 
 enum class ScriptVerb { Move, Click, RClick, Key, Text, FocusOff, FocusOn, Shot, Word, State, Quit, Act, Give };
 
+// The last tick a script or --ticks may name: 10,000,000 ticks are more than two
+// days of play, so that a run always ends.
+constexpr int64_t kMaxTick = 10'000'000;
+
 // The verbs of `act`, numbered as the pointer's modes are.
 constexpr int kActHand = 2, kActTalk = 3, kActLook = 4;
 

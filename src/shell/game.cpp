@@ -3,16 +3,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 #include "common/data_files.h"
+#include "common/error_report.h"
+#include "platform/file_access.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/test_card.h"
+#include "shell/data_check.h"
 #include "shell/options.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
@@ -31,6 +33,9 @@ namespace shell {
 namespace {
 
 constexpr const char* kTitle = " KALIVERA Dol (Morvel) ";
+// An input script longer than this is refused (the longest replays are a few
+// megabytes).
+constexpr size_t kMaxInputScript = size_t(16) << 20;
 constexpr const char* kDisplayRefused = "  256 color Video not support!\n\n HiColor or TrueColor must be!";
 
 platform::PixelFormat formatOfDepth(int depth) {
@@ -46,16 +51,16 @@ platform::PixelFormat formatOfDepth(int depth) {
 std::unique_ptr<platform::Platform> makeHeadless(const Options& o, int& exitCode) {
   std::vector<platform::ScriptEvent> events;
   if (!o.inputScript.empty()) {
-    std::ifstream in(o.inputScript, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "kalivera: cannot read the input script %s\n", o.inputScript.c_str());
+    std::vector<uint8_t> bytes;
+    if (platform::readRegularFile(o.inputScript, kMaxInputScript, bytes) != platform::ReadResult::kOk) {
+      std::fprintf(stderr, "kalivera: cannot read the input script %s: %s\n", o.inputScript.c_str(),
+                   platform::lastFileError().c_str());
       exitCode = 2;
       return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string error;
-    if (!platform::parseInputScript(text.str(), events, error)) {
+    if (!platform::parseInputScript(text, events, error)) {
       std::fprintf(stderr, "kalivera: %s: %s\n", o.inputScript.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
@@ -126,6 +131,10 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// Detailed reports (an archive's refused item, a screenshot not written) go to
+// the standard error of whoever started the game.
+void printDetail(const char* text) { std::fprintf(stderr, "kalivera: %s\n", text); }
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& commandLine) {
@@ -144,6 +153,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::printf("kalivera %s\n", KALIVERA_VERSION);
     return 0;
   }
+  common::setDetailSink(printDetail);
   common::setProgramDirectory(o.dataDir.empty() ? common::directoryOfCommand(commandLine.empty() ? "" : commandLine[0])
                                                 : withSlash(o.dataDir));
   scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
@@ -156,14 +166,16 @@ int runGame(const std::vector<std::string>& commandLine) {
   // goes on from the page's callbacks after this frame is gone.
   auto objects = std::make_unique<GameObjects>();
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
-  const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
-  if (!std::filesystem::is_regular_file(probe)) {
-    std::fprintf(stderr, "kalivera: the game data (begin.vol) is not in %s\n",
-                 common::programDirectory().empty() ? "the current directory" : common::programDirectory().c_str());
-    platform->stopTimer();
-    platform->messageBox(common::programDirectory(), kTitle);
-    platform->destroyWindow();
-    return 1;
+  if (!o.testCard) {
+    // The display test card needs no game data; everything else does.
+    const DataFault fault = checkGameData(common::programDirectory());
+    if (!fault.path.empty()) {
+      std::fprintf(stderr, "kalivera: the game data is not whole: %s %s\n", fault.path.c_str(), fault.what.c_str());
+      platform->stopTimer();
+      platform->messageBox(fault.path + "\n" + fault.what, kTitle);
+      platform->destroyWindow();
+      return 1;
+    }
   }
   if (!objects->display.create(platform.get())) {
     platform->messageBox(kDisplayRefused, kTitle);
