@@ -279,8 +279,12 @@ TEST(StartUp, EveryArchiveIsCheckedAndAFaultStopsTheGameWithItsReason) {
     EXPECT_NE(fault.what.find(c.what), std::string::npos) << c.file << ": " << fault.what;
     // The whole program: a message box naming the file, on the standard error in
     // the headless runner, and exit code 1.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(runGame({"kalivera", "--headless", "--ticks", "5", "--data", dir.dir(), "--save-dir", dir.dir()}), 1)
         << c.file;
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("kalivera: the game data is not whole: " + path + " "), std::string::npos) << told;
+    EXPECT_NE(told.find(c.what), std::string::npos) << told;
     std::filesystem::remove_all(path);
     std::filesystem::rename(dir.file("saved"), path);
   }
@@ -293,8 +297,21 @@ TEST(StartUp, AnInputScriptMustBeARegularFileOfAtMostSixteenMegabytes) {
   std::filesystem::create_directory(dir.file("folder"));
   dir.write("huge", std::string());
   std::filesystem::resize_file(dir.file("huge"), (size_t(16) << 20) + 1);
-  for (const char* script : {"fifo", "folder", "huge", "missing", "/dev/zero"}) {
-    const std::string path = script[0] == '/' ? script : dir.file(script);
-    EXPECT_EQ(runGame({"kalivera", "--headless", "--input", path}), 2) << script;
+  struct Case {
+    const char* script;
+    const char* reason;  // told on the standard error
+  };
+  const Case cases[] = {
+      {"fifo", "not a regular file"},      {"folder", "not a regular file"},
+      {"huge", "longer than 16777216 bytes"}, {"missing", "No such file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.script[0] == '/' ? c.script : dir.file(c.script);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runGame({"kalivera", "--headless", "--input", path}), 2) << c.script;
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("kalivera: cannot read the input script " + path + ": " + c.reason), std::string::npos)
+        << told;
   }
 }

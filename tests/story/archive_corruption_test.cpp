@@ -263,4 +263,38 @@ TEST_F(ArchiveCorruptionTest, BrokenDirectoriesAndABrokenInterfaceFileAreRefused
   printTallies();
 }
 
+// An archive that passed the start-up check and is gone when its scene is entered
+// (removed, or cut to nothing, while the game runs): its error box comes up in
+// colours in which it can be read, and the scene goes on without its items.
+TEST_F(ArchiveCorruptionTest, AnArchiveLostAfterStartUpIsToldInColoursThatCanBeRead) {
+  struct Case {
+    const char* what;
+    void (*lose)(const std::string& path);
+    bool fromTheMarket;  // walked into from a scene on screen, or the first scene
+  };
+  const Case cases[] = {
+      {"removed, first scene", [](const std::string& p) { std::filesystem::remove(p); }, false},
+      {"removed, from the market", [](const std::string& p) { std::filesystem::remove(p); }, true},
+      {"cut to nothing, from the market", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
+  };
+  for (const Case& c : cases) {
+    testsupport::RunningGame game(data_.dir(), saves_.dir());
+    game.loadHero();
+    if (c.fromTheMarket) {
+      game.start("BEGIN.VOL", "SZ03.SZN");
+      game.tick(20);
+      ASSERT_TRUE(testsupport::RunningGame::errors().empty()) << c.what;
+    }
+    c.lose(data_.file("RES05.VOL"));
+    if (c.fromTheMarket) scene::requestScene("RES05.VOL", "SZ32.SZN");
+    else game.start("RES05.VOL", "SZ32.SZN");
+    game.tick(20);
+    EXPECT_FALSE(testsupport::RunningGame::errors().empty()) << c.what;
+    uint8_t r = 0, g = 0, b = 0;
+    game.objects().display.shownColour(17, r, g, b);
+    EXPECT_GE(r + g + b, 3 * 150) << c.what << ": the error box's text is shown dark";
+    writeBytes(data_.file("RES05.VOL"), original_["RES05.VOL"]);
+  }
+}
+
 }  // namespace
