@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "common/error_report.h"
@@ -20,6 +21,11 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   bytes.clear();
+  if (std::fseek(f, 0, SEEK_END) == 0) {  // room for the whole file at once, if it says its size
+    const long size = std::ftell(f);
+    if (size > 0) bytes.reserve(size_t(size));
+    std::rewind(f);
+  }
   uint8_t piece[64 * 1024];
   size_t n = 0;
   while ((n = std::fread(piece, 1, sizeof piece, f)) > 0) bytes.insert(bytes.end(), piece, piece + n);
@@ -76,7 +82,8 @@ const ExpectedItem* expectedItem(const std::vector<const CatalogueRow*>& rows, c
 }
 
 // An item no scene expects: it must unpack, and a sprite set give out every frame.
-std::string plainItemFault(ResourceManager& m, int index, std::vector<uint8_t>& frameBuffer) {
+// `frameBuffer` holds kMaxItemSize bytes.
+std::string plainItemFault(ResourceManager& m, int index, uint8_t* frameBuffer) {
   common::ErrorCapture reports;
   uint8_t* item = m.loadItemAt(index);
   std::string fault;
@@ -86,7 +93,7 @@ std::string plainItemFault(ResourceManager& m, int index, std::vector<uint8_t>& 
     const int count = spriteFrameCount(item, itemSize(item));
     for (int f = 0; f < count && fault.empty(); ++f) {
       const uint8_t* header = nullptr;
-      if (!m.Zagr_sprt_volume(item, f, &header, frameBuffer.data(), frameBuffer.size()))
+      if (!m.Zagr_sprt_volume(item, f, &header, frameBuffer, kMaxItemSize))
         fault = "frame " + std::to_string(f) + ":" + reports.texts();
     }
   }
@@ -97,7 +104,9 @@ std::string plainItemFault(ResourceManager& m, int index, std::vector<uint8_t>& 
 // The items of the scene file open in `m`.
 void checkItems(ResourceManager& m, const std::vector<const CatalogueRow*>& rows, const std::string& sceneFile,
                 ArchiveReport& report) {
-  std::vector<uint8_t> frameBuffer;
+  // Taken only when an item no scene expects comes, and not cleared: the frames
+  // unpack into it.
+  std::unique_ptr<uint8_t[]> frameBuffer;
   std::set<std::string> seen;
   for (int i = 0; i < kItemEntries; ++i) {
     const DirectoryEntry& e = m.itemEntry(i);
@@ -117,8 +126,8 @@ void checkItems(ResourceManager& m, const std::vector<const CatalogueRow*>& rows
       bool missing = false;
       freeItem(loadChecked(m, *expected, &fault, &missing));
     } else {
-      if (frameBuffer.empty()) frameBuffer.resize(kMaxItemSize);
-      fault = plainItemFault(m, i, frameBuffer);
+      if (!frameBuffer) frameBuffer.reset(new uint8_t[kMaxItemSize]);
+      fault = plainItemFault(m, i, frameBuffer.get());
     }
     if (!fault.empty()) report.faults.push_back(where + fault);
   }

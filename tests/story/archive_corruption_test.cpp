@@ -1,6 +1,6 @@
 // Corrupted archives against the game and voltool. Every item of every scene file
-// (the catalogue the build writes from the manifests) is corrupted one field at a
-// time in a copy of the built data: its packed size, its directory size or
+// (the catalogue the build writes from the manifests; one test a scene file) is
+// corrupted one field at a time in a copy of the built data: its packed size, its directory size or
 // offset, its name, a sprite set's frame count or first frame size; so are the
 // volumes' own directories and res06.vol's layout. For each case the start-up
 // check runs, voltool's check looks at the scene file, and the game loads Ned and
@@ -11,7 +11,9 @@
 // bounds.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -194,8 +196,37 @@ TEST_F(ArchiveCorruptionTest, TheBuiltDataIsWholeForTheGameAndForVoltool) {
   }
 }
 
-TEST_F(ArchiveCorruptionTest, EverySingleFieldOfEveryItemIsRefusedOrDrawnWithinBounds) {
+// The scene files of the catalogue, one test each (so that the test command's
+// two cores share them out, and a broken one is named).
+struct SceneFileParam {
+  const char* volume;
+  const char* sceneFile;
+};
+
+void PrintTo(const SceneFileParam& p, std::ostream* os) { *os << p.volume << "/" << p.sceneFile; }
+
+std::vector<SceneFileParam> catalogueSceneFiles() {
+  std::vector<SceneFileParam> files;
+  for (const resources::CatalogueRow& row : story::layout::kCatalogue)
+    if (files.empty() || std::strcmp(files.back().sceneFile, row.sceneFile) != 0 ||
+        std::strcmp(files.back().volume, row.volume) != 0)
+      files.push_back({row.volume, row.sceneFile});
+  return files;
+}
+
+std::string paramName(const ::testing::TestParamInfo<SceneFileParam>& info) {
+  std::string name = std::string(info.param.volume) + "_" + info.param.sceneFile;
+  for (char& c : name)
+    if (!std::isalnum(uint8_t(c))) c = '_';
+  return name;
+}
+
+class ItemCorruptionTest : public ArchiveCorruptionTest, public ::testing::WithParamInterface<SceneFileParam> {};
+
+TEST_P(ItemCorruptionTest, EverySingleFieldOfEveryItemIsRefusedOrDrawnWithinBounds) {
+  const SceneFileParam& p = GetParam();
   for (const resources::CatalogueRow& row : story::layout::kCatalogue) {
+    if (std::strcmp(row.volume, p.volume) != 0 || std::strcmp(row.sceneFile, p.sceneFile) != 0) continue;
     for (const Corruption& c : kItemCorruptions) {
       Bytes file;
       if (!corrupt(original_[row.volume], row, c, &file)) continue;
@@ -212,8 +243,21 @@ TEST_F(ArchiveCorruptionTest, EverySingleFieldOfEveryItemIsRefusedOrDrawnWithinB
     }
   }
   printTallies();
-  EXPECT_GT(tallies_["unpacked size 1"].cases, 0);
-  EXPECT_GT(tallies_["frame count 0"].cases, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySceneFile, ItemCorruptionTest, ::testing::ValuesIn(catalogueSceneFiles()), paramName);
+
+// Each kind of corruption applies to some item of the built data (a packed item,
+// a sprite set), so that none of the rows above is idle.
+TEST_F(ArchiveCorruptionTest, EveryKindOfCorruptionAppliesToSomeItem) {
+  for (const Corruption& c : kItemCorruptions) {
+    int applies = 0;
+    for (const resources::CatalogueRow& row : story::layout::kCatalogue) {
+      Bytes file;
+      if (corrupt(original_[row.volume], row, c, &file)) ++applies;
+    }
+    EXPECT_GT(applies, 0) << c.what;
+  }
 }
 
 // The volumes' own directories and the interface file, each broken in the ways a

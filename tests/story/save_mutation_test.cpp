@@ -1,9 +1,9 @@
 // Mutated saves restored into the running game. Real saves are made in four
-// scenes (the market with Ned walking, the punishment yard, the Tsar's hall, the
-// wedding with its ceremony under way); then every truncation, a flipped byte at
-// every position, and trailing junk are restored, both of the files the game
-// writes now (with their integrity trailer) and of older files (the record
-// alone, judged by its fields). Verdict: either refused with "not open restore
+// scenes, one test each (the market with Ned walking, the punishment yard, the
+// Tsar's hall, the wedding with its ceremony under way); then every truncation,
+// a flipped byte at every position, and trailing junk are restored, both of the
+// files the game writes now (with their integrity trailer) and of older files
+// (the record alone, judged by its fields). Verdict: either refused with "not open restore
 // file" and nothing changed, or restored into a state that passes the field
 // checks, played for 30 ticks without an error box and with Ned's state still
 // valid (on or near the screen). What the fields cannot tell (a sprite set or an
@@ -138,44 +138,55 @@ class SaveMutationTest : public ::testing::Test {
   std::map<std::string, Tally> tallies_;
 };
 
-TEST_F(SaveMutationTest, TruncatedFlippedAndExtendedSavesAreRefusedOrRestoreCleanly) {
-  for (const SaveSpot& spot : kSpots) {
-    const Bytes current = makeSave(spot);
-    ASSERT_GT(current.size(), scene::kTrailerSize);
-    const Bytes older(current.begin(), current.end() - long(scene::kTrailerSize));
-    const std::string scene = story::kSceneSpecs[spot.scene].sceneFile;
-    EXPECT_EQ(restore(current, scene + " as saved"), Verdict::kRestored);
-    EXPECT_EQ(story::kit::settledActors(), 0) << scene << ": a save the game wrote fits every actor";
-    EXPECT_EQ(restore(older, scene + " without its trailer"), Verdict::kRestored);
-    EXPECT_EQ(story::kit::settledActors(), 0) << scene;
+class SaveSpotTest : public SaveMutationTest, public ::testing::WithParamInterface<SaveSpot> {};
 
-    for (const auto& [kind, file] : {std::pair<std::string, const Bytes&>{"with trailer", current},
-                                     std::pair<std::string, const Bytes&>{"older", older}}) {
-      for (size_t n = 0; n < file.size(); ++n) {
-        const Verdict v = restore(Bytes(file.begin(), file.begin() + long(n)), scene + " " + kind + " cut to " +
-                                                                                   std::to_string(n));
-        // Cut just before its trailer, a file is an older one of the same record.
-        const bool whole = &file == &current && n == older.size();
-        EXPECT_EQ(v, whole ? Verdict::kRestored : Verdict::kRefused) << scene << " " << kind << " cut to " << n;
-        count(kind + ": truncated", v);
-      }
-      for (size_t i = 0; i < file.size(); ++i) {
-        Bytes flipped = file;
-        flipped[i] ^= uint8_t(1u << (i % 8));  // every bit position, one per byte
-        count(kind + ": one bit flipped", restore(flipped, scene + " " + kind + " flipped at " + std::to_string(i)));
-      }
-      for (const Bytes& junk : {Bytes{0}, Bytes{0x4B, 0x56}, Bytes(16, 0xC3)}) {
-        Bytes longer = file;
-        longer.insert(longer.end(), junk.begin(), junk.end());
-        const Verdict v = restore(longer, scene + " " + kind + " with trailing bytes");
-        EXPECT_EQ(v, Verdict::kRefused) << scene << " " << kind << " with " << junk.size() << " trailing bytes";
-        count(kind + ": trailing junk", v);
-      }
+void PrintTo(const SaveSpot& spot, std::ostream* os) { *os << story::kSceneSpecs[spot.scene].sceneFile; }
+
+std::string spotName(const ::testing::TestParamInfo<SaveSpot>& info) {
+  std::string name = story::kSceneSpecs[info.param.scene].sceneFile;
+  return name.substr(0, name.find('.'));
+}
+
+// One test a save spot, so that the test command's two cores share them out.
+TEST_P(SaveSpotTest, TruncatedFlippedAndExtendedSavesAreRefusedOrRestoreCleanly) {
+  const SaveSpot& spot = GetParam();
+  const Bytes current = makeSave(spot);
+  ASSERT_GT(current.size(), scene::kTrailerSize);
+  const Bytes older(current.begin(), current.end() - long(scene::kTrailerSize));
+  const std::string scene = story::kSceneSpecs[spot.scene].sceneFile;
+  EXPECT_EQ(restore(current, scene + " as saved"), Verdict::kRestored);
+  EXPECT_EQ(story::kit::settledActors(), 0) << scene << ": a save the game wrote fits every actor";
+  EXPECT_EQ(restore(older, scene + " without its trailer"), Verdict::kRestored);
+  EXPECT_EQ(story::kit::settledActors(), 0) << scene;
+
+  for (const auto& [kind, file] : {std::pair<std::string, const Bytes&>{"with trailer", current},
+                                   std::pair<std::string, const Bytes&>{"older", older}}) {
+    for (size_t n = 0; n < file.size(); ++n) {
+      const Verdict v =
+          restore(Bytes(file.begin(), file.begin() + long(n)), scene + " " + kind + " cut to " + std::to_string(n));
+      // Cut just before its trailer, a file is an older one of the same record.
+      const bool whole = &file == &current && n == older.size();
+      EXPECT_EQ(v, whole ? Verdict::kRestored : Verdict::kRefused) << scene << " " << kind << " cut to " << n;
+      count(kind + ": truncated", v);
+    }
+    for (size_t i = 0; i < file.size(); ++i) {
+      Bytes flipped = file;
+      flipped[i] ^= uint8_t(1u << (i % 8));  // every bit position, one per byte
+      count(kind + ": one bit flipped", restore(flipped, scene + " " + kind + " flipped at " + std::to_string(i)));
+    }
+    for (const Bytes& junk : {Bytes{0}, Bytes{0x4B, 0x56}, Bytes(16, 0xC3)}) {
+      Bytes longer = file;
+      longer.insert(longer.end(), junk.begin(), junk.end());
+      const Verdict v = restore(longer, scene + " " + kind + " with trailing bytes");
+      EXPECT_EQ(v, Verdict::kRefused) << scene << " " << kind << " with " << junk.size() << " trailing bytes";
+      count(kind + ": trailing junk", v);
     }
   }
   printTallies();
   // Every flip of a file with its trailer changes the record or breaks the trailer.
   EXPECT_EQ(tallies_["with trailer: one bit flipped"].restored, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySpot, SaveSpotTest, ::testing::ValuesIn(kSpots), spotName);
 
 }  // namespace
