@@ -26,7 +26,7 @@ if [ -f fuzz/CMakeLists.txt ]; then
     -DKALIVERA_TESTS=OFF -DKALIVERA_BENCH=OFF -DKALIVERA_SDL=OFF -DKALIVERA_DATA=OFF \
     -DKALIVERA_DATA_DIR="$here/build" >/dev/null
   cmake --build build-fuzz --parallel "$jobs"
-  ctest --test-dir build-fuzz --output-on-failure -L fuzz
+  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz  # one harness a core
 fi
 
 echo "== real window"

@@ -43,13 +43,16 @@ constexpr uint8_t to1251(uint32_t cp) {
   return unmappedCharacter();
 }
 
+// Code points of bytes 0xF0..0xFF of code page 866: Ё ё Є є Ї ї Ў ў ° ∙ · √ № ¤ ■ nbsp.
+constexpr uint32_t kUpper866[16] = {0x401, 0x451, 0x404, 0x454, 0x407, 0x457, 0x40E, 0x45E,
+                                    0xB0,  0x2219, 0xB7, 0x221A, 0x2116, 0xA4, 0x25A0, 0xA0};
+
 constexpr uint8_t to866(uint32_t cp) {
   if (cp < 0x80) return uint8_t(cp);
   if (cp >= 0x410 && cp <= 0x43F) return uint8_t(0x80 + (cp - 0x410));
   if (cp >= 0x440 && cp <= 0x44F) return uint8_t(0xE0 + (cp - 0x440));
-  if (cp == 0x401) return 0xF0;
-  if (cp == 0x451) return 0xF1;
-  if (cp == 0x2116) return 0xFC;  // №
+  for (uint8_t b = 0xF0; b != 0; ++b)
+    if (kUpper866[b - 0xF0] == cp) return b;
   return unmappedCharacter();
 }
 
@@ -93,8 +96,9 @@ constexpr CodePageText<N> cp866(const char (&utf8)[N]) {
   return codepage_detail::convert(utf8, codepage_detail::to866);
 }
 
-// UTF-8 of code page 866 bytes (the letters, Ё, ё and №; other bytes above 127
-// become '?'), for texts the game shows that go out to a terminal or a file.
+// UTF-8 of code page 866 bytes (the letters and the signs of 0xF0..0xFF; the
+// box-drawing bytes become '?'), for texts the game shows that go out to a
+// terminal or a file.
 inline std::string utf8From866(std::string_view cp866) {
   std::string out;
   for (const char ch : cp866) {
@@ -102,9 +106,7 @@ inline std::string utf8From866(std::string_view cp866) {
     uint32_t cp = b < 0x80 ? b : '?';
     if (b >= 0x80 && b <= 0xAF) cp = 0x410 + (b - 0x80);
     else if (b >= 0xE0 && b <= 0xEF) cp = 0x440 + (b - 0xE0);
-    else if (b == 0xF0) cp = 0x401;
-    else if (b == 0xF1) cp = 0x451;
-    else if (b == 0xFC) cp = 0x2116;
+    else if (b >= 0xF0) cp = codepage_detail::kUpper866[b - 0xF0];
     if (cp < 0x80) {
       out.push_back(char(cp));
     } else if (cp < 0x800) {

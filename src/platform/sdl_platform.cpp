@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/text_codepage.h"
+#include "platform/sdl_input.h"
 
 namespace platform {
 
@@ -22,6 +22,7 @@ struct SdlPlatform::Impl {
   int shadowPitch = 0;
   int clientWidth = 320, clientHeight = 240;
   std::deque<Message> queue;
+  SdlInput input;
   bool timerRunning = false;
   int periodMs = 20;
   Uint64 nextTick = 0;
@@ -35,48 +36,6 @@ struct SdlPlatform::Impl {
 };
 
 namespace {
-
-uint32_t virtualKeyFor(SDL_Keycode key, SDL_Scancode scan) {
-  if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9) return kVkNumpad0 + 1 + uint32_t(scan - SDL_SCANCODE_KP_1);
-  if (scan == SDL_SCANCODE_KP_0) return kVkNumpad0;
-  if (scan == SDL_SCANCODE_KP_ENTER) return kVkReturn;
-  if (key >= SDLK_a && key <= SDLK_z) return kVkA + uint32_t(key - SDLK_a);
-  if (key >= SDLK_0 && key <= SDLK_9) return kVk0 + uint32_t(key - SDLK_0);
-  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + uint32_t(key - SDLK_F1);
-  switch (key) {
-    case SDLK_RETURN: return kVkReturn;
-    case SDLK_ESCAPE: return kVkEscape;
-    case SDLK_BACKSPACE: return kVkBack;
-    case SDLK_TAB: return kVkTab;
-    case SDLK_SPACE: return kVkSpace;
-    case SDLK_DELETE: return kVkDelete;
-    case SDLK_INSERT: return kVkInsert;
-    case SDLK_HOME: return kVkHome;
-    case SDLK_END: return kVkEnd;
-    case SDLK_PAGEUP: return kVkPrior;
-    case SDLK_PAGEDOWN: return kVkNext;
-    case SDLK_LEFT: return kVkLeft;
-    case SDLK_RIGHT: return kVkRight;
-    case SDLK_UP: return kVkUp;
-    case SDLK_DOWN: return kVkDown;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return kVkShift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return kVkControl;
-    case SDLK_LALT: case SDLK_RALT: return kVkMenu;
-    default: return 0;
-  }
-}
-
-// The characters that key presses type besides text input: the desktop's key
-// translation gives Backspace, Tab, Enter and Esc their control characters.
-int controlCharacterFor(uint32_t vk) {
-  switch (vk) {
-    case kVkBack: return 8;
-    case kVkTab: return 9;
-    case kVkReturn: return 13;
-    case kVkEscape: return 27;
-    default: return -1;
-  }
-}
 
 void maskOf(Uint32 format, PixelFormat& out) {
   int bpp = 0;
@@ -206,51 +165,10 @@ void SdlPlatform::Impl::toggleFullscreen() {
 }
 
 void SdlPlatform::Impl::translate(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_QUIT:
-      push(kMsgClose, 0, 0);
-      break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) push(kMsgSetFocus, 0, 0);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) push(kMsgKillFocus, 0, 0);
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) push(kMsgClose, 0, 0);
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        needsPresent = true;
-        push(kMsgPaint, 0, 0);
-      }
-      break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const bool down = e.type == SDL_KEYDOWN;
-      if (down && e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-        toggleFullscreen();  // Alt+Enter belongs to the window, not to the game
-        break;
-      }
-      uint32_t vk = virtualKeyFor(e.key.keysym.sym, e.key.keysym.scancode);
-      if (vk == 0) break;
-      push(down ? kMsgKeyDown : kMsgKeyUp, vk, down ? 1 : int32_t(0xC0000001u));
-      int c = down ? controlCharacterFor(vk) : -1;
-      if (c >= 0) push(kMsgChar, uint32_t(c), 1);
-      break;
-    }
-    case SDL_TEXTINPUT: {
-      std::string bytes = utf8ToCp1251(e.text.text);
-      for (char c : bytes) push(kMsgChar, uint32_t(uint8_t(c)), 1);
-      break;
-    }
-    case SDL_MOUSEMOTION:
-      push(kMsgMouseMove, 0, packPoint(e.motion.x, e.motion.y));
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      const int32_t at = packPoint(e.button.x, e.button.y);
-      if (e.button.button == SDL_BUTTON_LEFT) push(down ? kMsgLButtonDown : kMsgLButtonUp, down ? kButtonLeft : 0, at);
-      if (e.button.button == SDL_BUTTON_RIGHT) push(down ? kMsgRButtonDown : kMsgRButtonUp, down ? kButtonRight : 0, at);
-      break;
-    }
-    default:
-      break;
+  switch (input.translate(e, queue)) {
+    case SdlInput::WindowAction::ToggleFullscreen: toggleFullscreen(); break;
+    case SdlInput::WindowAction::Present: needsPresent = true; break;
+    case SdlInput::WindowAction::None: break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "scene/control_panel.h"
 
 #include "common/instance.h"
+#include "common/language.h"
 #include "common/le.h"
 #include "gfx/draw.h"
 #include "gfx/sheet.h"
@@ -120,7 +121,7 @@ void ControlPanel::carryOut() {
       quickItem_ = 0;
     }
   } else if (selection_ == kButtonLanguage) {
-    languageFlag() = 1 - languageFlag();
+    common::chooseLanguage(1 - languageFlag());
   }
 }
 

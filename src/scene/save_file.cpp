@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/codepage.h"
 #include "common/crc32.h"
 #include "common/data_files.h"
 #include "common/error_report.h"
@@ -181,10 +182,12 @@ size_t currentRecordSize() {
 namespace {
 // The save and the restore run after the menu has closed itself, when no game
 // scene is current: their faults go to the game scene the player returns to.
-void reportFault(const char* text) {
+// The report names the slot's file on its second line (in the font's code page).
+void reportFault(const char* what, int slot) {
+  const std::string text = std::string(what) + "\n" + common::cp866(slotPath(slot));
   screens::ScreenStack* s = screens::stack();
-  if (s && !s->currentGameScene()) screens::showErrorInFirstScene(text);
-  common::showError(text);
+  if (s && !s->currentGameScene()) screens::showErrorInFirstScene(text.c_str());
+  common::showError(text.c_str());
 }
 }  // namespace
 
@@ -201,7 +204,7 @@ bool saveGame(int slot, const char* description) {
   if (inventory) inventory->saveState(record.data() + kInventoryOffset);
   if (s && size > kSceneOffset) s->firstSceneSaveState(record.data() + kSceneOffset);
   if (writeSlotFile(slot, record.data(), size)) return true;
-  reportFault("not create save file");
+  reportFault("not create save file", slot);
   return false;
 }
 
@@ -218,7 +221,7 @@ bool restoreGame(int slot, char* description) {
   const size_t size = currentRecordSize();
   std::vector<uint8_t> record(size, 0);
   if (!readSlotFile(slot, record.data(), size) || !validRecord(record.data(), size)) {
-    reportFault("not open restore file");
+    reportFault("not open restore file", slot);
     return false;
   }
   record[kDescriptionSize - 1] = 0;

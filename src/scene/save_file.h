@@ -56,12 +56,14 @@ void deleteSlotFile(int slot);
 
 // The size of the record the running game saves: 308, plus 8428 with a game scene.
 size_t currentRecordSize();
-// Collects the states and writes the slot; reports "not create save file".
+// Collects the states and writes the slot; reports "not create save file" and,
+// on the next line, the file's path.
 bool saveGame(int slot, const char* description);
 // Reads the slot, checks every value the engine will index with, and only then
 // gives the states back (and requests the saved scene). Reports "not open
-// restore file" when the file is missing or the record is refused. The decoded
-// description is copied to `description` (20 bytes) on success.
+// restore file" and the file's path when the file is missing or the record is
+// refused. The decoded description is copied to `description` (20 bytes) on
+// success.
 bool restoreGame(int slot, char* description);
 // Whether a decoded record (of currentRecordSize bytes) may be applied: every
 // state in range, the scene names in the scene table, the story state as the game

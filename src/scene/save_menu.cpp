@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/instance.h"
+#include "common/language.h"
 #include "gfx/draw.h"
 #include "gfx/sheet.h"
 #include "gfx/text.h"
@@ -92,6 +93,17 @@ void SlotNameEditor::handleMessage(uint32_t msg, uint32_t wparam, int32_t) {
 
 // ---- SaveMenu: construction -----------------------------------------------
 
+void SaveMenu::readLabels(int y, Labels& labels) {
+  gfx::readSheetRect(0, y, 40, 10, labels.restoreFocused);
+  gfx::readSheetRect(0, y + 10, 40, 10, labels.restore);
+  gfx::readSheetRect(40, y, 40, 10, labels.saveFocused);
+  gfx::readSheetRect(40, y + 10, 40, 10, labels.save);
+  gfx::readSheetRect(80, y, 40, 10, labels.deleteFocused);
+  gfx::readSheetRect(80, y + 10, 40, 10, labels.deleteLabel);
+  gfx::readSheetRect(120, y, 40, 10, labels.exitFocused);
+  gfx::readSheetRect(120, y + 10, 40, 10, labels.exit);
+}
+
 SaveMenu::SaveMenu() : editor_(*this) {
   for (int r = 0; r < kSlotGrid; ++r)
     for (int c = 0; c < kSlotGrid; ++c) {
@@ -111,14 +123,8 @@ SaveMenu::SaveMenu() : editor_(*this) {
   gfx::readSheetRect(192, 48, 24, 16, p.markerEmpty);
   gfx::readSheetRect(216, 48, 24, 16, p.markerUsed);
   gfx::readSheetRect(240, 48, 32, 16, p.plate);
-  gfx::readSheetRect(0, 48, 40, 10, p.restoreFocused);
-  gfx::readSheetRect(0, 58, 40, 10, p.restore);
-  gfx::readSheetRect(40, 48, 40, 10, p.saveFocused);
-  gfx::readSheetRect(40, 58, 40, 10, p.save);
-  gfx::readSheetRect(80, 48, 40, 10, p.deleteFocused);
-  gfx::readSheetRect(80, 58, 40, 10, p.deleteLabel);
-  gfx::readSheetRect(120, 48, 40, 10, p.exitFocused);
-  gfx::readSheetRect(120, 58, 40, 10, p.exit);
+  readLabels(48, p.english);
+  readLabels(68, p.russian);  // below the English ones, in rows the sheet keeps free
   for (SlotCell& c : cells_)
     if (c.slot && readSlotDescription(c.slot, c.description)) c.used = 1;
   common::Instance<SaveMenu>::install(this);
@@ -318,6 +324,7 @@ void SaveMenu::drawDescription() {
 
 void SaveMenu::draw() {
   const Pictures& p = pictures_;
+  const Labels& labels = common::englishShown() ? p.english : p.russian;
   for (int r = 6; r >= 3; --r)
     for (int c = 0; c < kSlotGrid; ++c)
       if (cell(c, r).slot) gfx::copyTransparent(cell(c, r).x - 4, cell(c, r).y - 4, 32, 16, p.plate);
@@ -329,9 +336,10 @@ void SaveMenu::draw() {
   SlotCell& s = selected();
   gfx::copyTransparent(s.x, s.y, kTileW, kTileH, s.used ? p.selectedUsed : p.selectedEmpty);
   const bool save = mode_ == kSaveMode;
-  drawButton(kActionX, focusAction_, save ? p.saveFocused : p.restoreFocused, save ? p.save : p.restore);
-  drawButton(kDeleteX, focusDelete_, p.deleteFocused, p.deleteLabel);
-  drawButton(kExitX, focusExit_, p.exitFocused, p.exit);
+  drawButton(kActionX, focusAction_, save ? labels.saveFocused : labels.restoreFocused,
+             save ? labels.save : labels.restore);
+  drawButton(kDeleteX, focusDelete_, labels.deleteFocused, labels.deleteLabel);
+  drawButton(kExitX, focusExit_, labels.exitFocused, labels.exit);
   if (editing_) gfx::copyTransparent(s.x - 8, s.y, 24, 15, s.used ? p.markerUsed : p.markerEmpty);
   if (s.used || (editing_ && save)) drawDescription();
 }

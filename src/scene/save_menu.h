@@ -1,5 +1,6 @@
 // The save menu: 25 slots laid out as a diamond of small tiles on a 7 x 7 grid,
-// a one-line description box and three buttons (save or restore, delete, exit).
+// a one-line description box and three buttons (save or restore, delete, exit),
+// labelled in the current language.
 // The same menu saves or restores by its mode. A slot's description is typed in
 // the SlotNameEditor, a line editor pushed above the menu.
 #pragma once
@@ -85,6 +86,9 @@ class SaveMenu : public screens::ScreenObject {
   void mouse(int px, int py);
   void keyDown(uint32_t key);
   void drawButton(int x, bool focused, const uint8_t* focusedLabel, const uint8_t* label);
+  struct Labels;
+  // Cuts one language's labels: the focused ones in the sheet's row y, the normal ones 10 rows below.
+  static void readLabels(int y, Labels& labels);
   void drawDescription();
 
   std::array<SlotCell, kSlotGrid * kSlotGrid> cells_{};
@@ -92,11 +96,15 @@ class SaveMenu : public screens::ScreenObject {
   int32_t editing_ = 0, accepted_ = 0, mode_ = kSaveMode;
   int32_t focusAction_ = 0, focusDelete_ = 0, focusExit_ = 0, editorOpen_ = 0;
   SlotNameEditor editor_;
+  // The buttons' labels of one language, focused and normal.
+  struct Labels {
+    uint8_t restoreFocused[400], restore[400], saveFocused[400], save[400];
+    uint8_t deleteFocused[400], deleteLabel[400], exitFocused[400], exit[400];
+  };
   struct Pictures {
     uint8_t selectedEmpty[16 * 8], selectedUsed[16 * 8], empty[16 * 8], used[16 * 8];
     uint8_t markerEmpty[24 * 16], markerUsed[24 * 16], plate[32 * 16];
-    uint8_t restoreFocused[400], restore[400], saveFocused[400], save[400];
-    uint8_t deleteFocused[400], deleteLabel[400], exitFocused[400], exit[400];
+    Labels english, russian;
   } pictures_{};
 };
 

@@ -88,11 +88,6 @@ SaveRecord& saveRecord() {
   return record;
 }
 
-int32_t& languageFlag() {
-  static int32_t flag = 1;
-  return flag;
-}
-
 void clearHotspotColumns() {
   ScriptServices& s = scriptServices();
   s.hand = s.talk = s.look = nullptr;

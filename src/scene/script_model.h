@@ -10,6 +10,7 @@
 
 #include "actors/actor.h"
 #include "actors/commands.h"
+#include "common/language.h"
 #include "common/le.h"
 #include "common/types.h"
 #include "scene/scene_switch.h"
@@ -135,8 +136,8 @@ const ReservedServices& reservedServices();
 // The SaveRecord; its StoryState pointer follows the running screen stack.
 SaveRecord& saveRecord();
 
-// The language of every text: 1 English (at start), 0 Russian. Not saved.
-int32_t& languageFlag();
+// The language of every text (common/language.h): 1 English, 0 Russian.
+using common::languageFlag;
 
 // Clears the hand, talk and look columns and the 26 item columns.
 void clearHotspotColumns();

@@ -1,5 +1,6 @@
 #include "screens/entry_points.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/error_report.h"
@@ -11,9 +12,13 @@ namespace {
 ScreenObject* g_choiceMenu = nullptr;
 
 // The error page must outlive the request: the box renders it at the scene's next
-// update. Only the request that the scene will accept writes the text.
-char g_errorText[128];
-const char* const g_errorPage[] = {"ERROR", "-----", g_errorText, "-----", nullptr};
+// update. Only the request that the scene will accept writes the text. A text
+// of several lines ('\n' between them, such as a message and a file's path) is
+// cut into lines of at most kErrorColumns, so that the box stays on the screen.
+constexpr int kErrorColumns = 36;
+constexpr int kErrorLines = 8;
+char g_errorText[kErrorLines][kErrorColumns + 1];
+const char* g_errorPage[kErrorLines + 4] = {};
 
 }  // namespace
 
@@ -41,10 +46,31 @@ void ShowText(const char* sound, common::PageLines p1, common::PageLines p2, com
 
 namespace {
 // Only the request that the scene will accept writes the text.
+// "ERROR", "-----", the text's lines, "-----".
+void layOutErrorPage(const char* text) {
+  int n = 0, column = 0;
+  std::memset(g_errorText, 0, sizeof g_errorText);
+  for (const char* c = text ? text : ""; *c && n < kErrorLines; ++c) {
+    if (*c == '\n' || column == kErrorColumns) {
+      ++n;
+      column = 0;
+      if (*c == '\n') continue;
+      if (n == kErrorLines) break;
+    }
+    g_errorText[n][column++] = *c;
+  }
+  const int lines = std::min(n + 1, kErrorLines);
+  int i = 0;
+  g_errorPage[i++] = "ERROR";
+  g_errorPage[i++] = "-----";
+  for (int k = 0; k < lines; ++k) g_errorPage[i++] = g_errorText[k];
+  g_errorPage[i++] = "-----";
+  g_errorPage[i] = nullptr;
+}
+
 void sayError(GameSceneBase* scene, const char* text) {
   if (!scene || scene->textRequested()) return;  // dropped, as the scene would drop it
-  std::strncpy(g_errorText, text ? text : "", sizeof g_errorText - 1);
-  g_errorText[sizeof g_errorText - 1] = 0;
+  layOutErrorPage(text);
   scene->requestText("", g_errorPage, nullptr, nullptr, nullptr, nullptr);
 }
 }  // namespace

@@ -19,7 +19,8 @@ void ShowText(const char* sound, common::PageLines p1, common::PageLines p2, com
 void ShowText(const char* sound, common::PageLines p1, common::PageLines p2, common::PageLines p3,
               common::PageLines p4);
 
-// The four-line error box ("ERROR", "-----", the text, "-----"). Returns 0.
+// The error box: "ERROR", "-----", the text, "-----". A text with line breaks
+// ('\n') or longer than 36 characters takes several lines. Returns 0.
 int32_t showError(const char* text);
 
 // The same box in the lowest game scene on the stack, whether or not it is current:

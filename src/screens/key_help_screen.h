@@ -1,5 +1,5 @@
 // The key help: a small framed box over the darkened scene that lists the game's
-// keys in Russian, whatever the language. Opened with F1 in a scene or the first
+// keys in the current language. Opened with F1 in a scene or the first
 // panel button; any click, Enter or Esc closes it.
 #pragma once
 #include "screens/screen_object.h"

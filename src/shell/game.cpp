@@ -8,6 +8,7 @@
 
 #include "common/data_files.h"
 #include "common/error_report.h"
+#include "common/language.h"
 #include "platform/file_access.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
@@ -15,7 +16,9 @@
 #include "scene/script_model.h"
 #include "screens/test_card.h"
 #include "shell/data_check.h"
+#include "shell/language_choice.h"
 #include "shell/options.h"
+#include "shell/settings.h"
 #include "shell/window_proc.h"
 #include "story/hero_setup.h"
 #include "story/state_print.h"
@@ -135,6 +138,38 @@ std::string withSlash(std::string dir) {
 // the standard error of whoever started the game.
 void printDetail(const char* text) { std::fprintf(stderr, "kalivera: %s\n", text); }
 
+// The box shown when the data is missing: what is missing, where it was looked
+// for, and what the player can do. (The language is not known yet: English.)
+std::string missingDataText(const std::string& dataDir) {
+  std::error_code ec;
+  const std::string where =
+      dataDir.empty() ? "the current directory (" + std::filesystem::current_path(ec).string() + ")" : dataDir;
+  return "The game data (begin.vol) is not in " + where +
+         "\n\nKeep the game's .vol files beside the program, or name their folder with --data DIR.";
+}
+
+// The settings file, where a language chosen on the panel is kept for the next start.
+std::string g_settingsFile;
+
+void rememberChosenLanguage(int32_t flag) {
+  if (!rememberLanguage(g_settingsFile, flag) && !g_settingsFile.empty())
+    std::fprintf(stderr, "kalivera: cannot keep the language in %s\n", g_settingsFile.c_str());
+}
+
+// The language of the first frame: --language, the last choice, or the locale.
+void chooseStartingLanguage(const Options& o) {
+  g_settingsFile = settingsPath(systemEnvironment);
+  common::languageFlag() = startingLanguage(o, loadSettings(g_settingsFile), systemEnvironment);
+  common::setLanguageChoiceSink(rememberChosenLanguage);
+}
+
+// The box shown when the data is not whole: with no data at all, what to do;
+// else the file at fault and what is wrong with it.
+std::string dataFaultText(const DataFault& fault, const std::string& dataDir) {
+  if (!std::filesystem::exists(common::findDataFile(dataDir, "begin.vol"))) return missingDataText(dataDir);
+  return fault.path + "\n" + fault.what;
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& commandLine) {
@@ -170,9 +205,9 @@ int runGame(const std::vector<std::string>& commandLine) {
     // The display test card needs no game data; everything else does.
     const DataFault fault = checkGameData(common::programDirectory());
     if (!fault.path.empty()) {
-      std::fprintf(stderr, "kalivera: the game data is not whole: %s %s\n", fault.path.c_str(), fault.what.c_str());
       platform->stopTimer();
-      platform->messageBox(fault.path + "\n" + fault.what, kTitle);
+      platform->messageBox(dataFaultText(fault, common::programDirectory()), kTitle);
+      std::fprintf(stderr, "kalivera: the game data is not whole: %s %s\n", fault.path.c_str(), fault.what.c_str());
       platform->destroyWindow();
       return 1;
     }
@@ -204,7 +239,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::snprintf(names.volume, sizeof names.volume, "%s", volume.c_str());
     std::snprintf(names.sceneFile, sizeof names.sceneFile, "%s", sceneFile.c_str());
   }
-  if (o.russian) scene::languageFlag() = 0;
+  chooseStartingLanguage(o);
   WindowProc::setStatePrinter(story::printState);
   objects->stack.init(seed, scene::switchScene);
   // A game begins at the title, whose first palette is shown black until it is set

@@ -30,14 +30,15 @@ bool parseDesktop(const std::string& s, Options& o) {
 const char* usageText() {
   return "Usage: kalivera [options]\n"
          "  --data DIR              read the game data from DIR (default: beside the program)\n"
-         "  --save-dir DIR          keep the save files in DIR (default: the program directory)\n"
+         "  --save-dir DIR          keep the save files in DIR (default: the data directory)\n"
          "  --seed N                seed the random numbers with N (default: the clock)\n"
          "  --scale N               window scale factor 1..8 (default: the largest that fits, at most 4)\n"
          "  --fullscreen            start in fullscreen (Alt+Enter switches)\n"
          "  --depth 15|16|24|32     force the window's pixel format\n"
          "  --test-card             show the display test card instead of the game\n"
          "  --start-scene VOL/FILE  start in that scene, e.g. BEGIN.VOL/SZ03.SZN\n"
-         "  --language en|ru        the language the game starts in (default: en)\n"
+         "  --language en|ru        the language the game starts in (default: the one chosen in\n"
+         "                          the game last time, else ru for a Russian locale, else en)\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
          "  --ticks N               stop a headless run after N ticks (at most 10000000)\n"
@@ -87,7 +88,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "option --language takes en or ru";
         return false;
       }
-      o.russian = v == "ru";
+      o.language = v;
     } else if (a == "--test-card") {
       o.testCard = true;
     } else if (a == "--data") {

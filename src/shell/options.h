@@ -9,7 +9,7 @@ namespace shell {
 
 struct Options {
   std::string dataDir;            // --data DIR; empty: the program directory
-  std::string saveDir;            // --save-dir DIR; empty: the program directory
+  std::string saveDir;            // --save-dir DIR; empty: the data directory
   std::optional<uint32_t> seed;   // --seed N; default: the clock
   bool headless = false;          // --headless
   std::string inputScript;        // --input FILE (headless)
@@ -20,7 +20,7 @@ struct Options {
   bool fullscreen = false;        // --fullscreen
   bool testCard = false;          // --test-card
   std::string startScene;         // --start-scene VOLUME/SCENEFILE
-  bool russian = false;           // --language ru (the game starts in English)
+  std::string language;           // --language en|ru; empty: the language chosen last time, else the locale's
   bool help = false, version = false;
 };
 

@@ -65,7 +65,7 @@ KV_PAGE(kThreat13En, " \nGuess what'll happen next.\n ");
 KV_PAGE(kThreat14En, " \nIs your salary bug enough\nto pay for the medical\ntreat ment?\n ");
 KV_PAGE(kThreat15En, " \nAre you deaf? Or know\nno Russian? I tell you\n\"freeze!\"\n ");
 KV_PAGE(kThreat16En, " \nNow you'll get the first\nportion. The rest will be\npaid with a whip.\n ");
-KV_PAGE(kThreat0Ru, " \nЕсть способы помереть\nи полегче, Недушка.\n ");
+KV_PAGE(kThreat0Ru, " \nЕсть способы помереть\nи полегче, Недди.\n ");
 KV_PAGE(kThreat1Ru, " \nА завещание-то\nсоставил, как положено?\n ");
 KV_PAGE(kThreat2Ru, " \nУверен, что готов\nк смерти?\n ");
 KV_PAGE(kThreat3Ru, " \nЖизнь-то застрахована?\n ");
@@ -73,7 +73,7 @@ KV_PAGE(kThreat4Ru, " \nКоли охота быть битым,\nтак хот�
 KV_PAGE(kThreat5Ru, " \nБеды ищешь? Так я её\nтебе мигом устрою.\n ");
 KV_PAGE(kThreat6Ru, " \nНе хотелось бы мне\nс тобой сурово, но...\n ");
 KV_PAGE(kThreat7Ru, " \nВзбучки захотел,\nах ты, с......!\n ");
-KV_PAGE(kThreat8Ru, " \nЖизнь не мила? Так я\nподсоблю!\n ");
+KV_PAGE(kThreat8Ru, " \nЖизнь не мила?\nТак я подсоблю!\n ");
 KV_PAGE(kThreat9Ru, " \nУймись-ка лучше. Не то\nсам руку приложу.\n ");
 KV_PAGE(kThreat10Ru, " \nСабли моей не видишь?\nХочешь узнать, что она\nс тобой сделает?\n ");
 KV_PAGE(kThreat11Ru, " \nСтой смирно! Не то\nфонарь под глазом\nсхлопочешь.\n ");
@@ -119,7 +119,7 @@ KV_PAGE(kRebuff10Ru, " \nОдин тут пробовал\nтак же. Пото
 KV_PAGE(kRebuff11Ru, " \nНу нет. Вижу, куда\nты клонишь. С девицей\nтак не поступают!\n ");
 KV_PAGE(kRebuff12Ru, " \nНадоели мне\nтвои ухаживания.\n ");
 KV_PAGE(kRebuff13Ru, " \nОсторожней. Батюшка\nгде-то рядом.\nПриходи лучше,\nкак стемнеет.\n ");
-KV_PAGE(kRebuff14Ru, " \nТы правда этого хочешь?\nМожно звать тебя\n'сладеньким'?\n ");
+KV_PAGE(kRebuff14Ru, " \nТы правда этого хочешь?\nМожно звать тебя\n\"сладеньким\"?\n ");
 const common::PageLines kRebuffEn[kRebuffCount] = {kRebuff0En,  kRebuff1En,  kRebuff2En,  kRebuff3En, kRebuff3En,
                                                    kRebuff5En,  kRebuff6En,  kRebuff7En,  kRebuff8En, kRebuff9En,
                                                    kRebuff10En, kRebuff11En, kRebuff12En, kRebuff13En, kRebuff14En};
@@ -171,8 +171,8 @@ KV_PAGE(kKey12Ru, " \nЭту дверь не открыть\nпервым поп
 KV_PAGE(kKey13Ru,
         " \nЭто лишь в восточной\nсказке дверь открывают\nволшебным словом.\nРусские двери особые!\nТут нужен добрый\nключ.\n ");
 KV_PAGE(kKey14Ru,
-        " \nЧто делать, если\nдверь не открывается?\nа) Бросить. Что явно\nне годится.\nб) Выломать. Что "
-        "вряд\nли получится.\nв) Искать другой ключ.\nЧто единственно\nразумно.\n ");
+        " \nЧто делать, если\nдверь не открывается?\nа) Бросить. Что явно\nне годится.\nб) Выломать. Что\n"
+        "вряд ли получится.\nв) Искать другой ключ.\nЧто единственно\nразумно.\n ");
 KV_PAGE(kKey15Ru, " \nСпорим, ЭТИМ ключом\nне откроешь.\n ");
 KV_PAGE(kKey16Ru, " \nНет, не открыть... Может,\nпозвать умельца? Скажем,\nловкого взломщика.\n ");
 KV_PAGE(kKey17Ru, " \nОткрыть ЭТУ дверь\nЭТИМ ключом - всё равно\nчто клад найти.\n ");

@@ -47,21 +47,21 @@ static_assert(std::size(kLayers) == kLayerCount);
 
 KV_PAGE(kPage0En, " \n   You are now in\n   medieval Russia,\n   some five hundred\n   years ago.\n \n   In those days the\n   land was simply\n   called Russ.\n \n \n ");
 KV_PAGE(kPage1En, " \n Russ stretched from\n the Baltic Sea to the\n Black Sea coast, and\n from the mouth of the\n Desna river east to\n the great Volga.\n \n A land wide enough to\n lose a whole army in.\n \n ");
-KV_PAGE(kPage2En, " \n  Its dark forests,\n  bottomless swamps\n  and endless steppe\n  made travel almost\n  impassable.\n \n  A journey of a week\n  could easily take a\n  whole summer.\n \n ");
-KV_PAGE(kPage3En, " \n  The forests belonged\n  to the bear. People\n  feared him so much\n  that they would not\n  say his name, and\n  called him instead\n  'the one who\n   eats honey'.\n \n \n ");
+KV_PAGE(kPage2En, " \n  Its dark forests,\n  bottomless swamps\n  and endless steppe\n  made the roads\n  almost impassable.\n \n  A journey of a week\n  could easily take a\n  whole summer.\n \n ");
+KV_PAGE(kPage3En, " \n  The forests belonged\n  to the bear. People\n  feared him so much\n  that they would not\n  say his name, and\n  called him instead\n  \"the one who\n   eats honey\".\n \n \n ");
 KV_PAGE(kPage4En, " \n Towns were built on\n the steep banks of\n rivers, so that an\n enemy was seen from\n afar and the river\n itself guarded the\n walls.\n \n \n \n ");
 KV_PAGE(kPage5En, " \n   Towns were built\n   of timber: houses,\n   walls, churches,\n   even the streets.\n \n   And a town of\n   timber burned like\n   a torch.\n \n \n ");
-KV_PAGE(kPage6En, " \nEvery town was girded\nwith high walls.\n \nSevere looking guards  \nat the town gate were  \nsupposed to stop any   \nvisitor unless bribed. \n \nA lean purse kept many\na traveller outside.\n ");
+KV_PAGE(kPage6En, " \nEvery town was girded\nwith high walls.\n \nSevere-looking guards \nat the town gate were  \nsupposed to stop any   \nvisitor unless bribed. \n \nA lean purse kept many\na traveller outside.\n ");
 KV_PAGE(kPage7En, " \nIn the Kremlin, in his\npalace, lived the Tsar.\nHis daughters were all\nbeautiful.\n \nBut there was one   \ndaughter much more  \nbeautiful than any  \nother.              \n \n ");
 
-KV_PAGE(kPage0Ru, " \n   Вы перенеслись в\n   средневековую Русь,\n   какой она была лет\n   пятьсот назад.\n \n   В те времена страну\n   называли просто\n   Русь.\n \n \n ");
-KV_PAGE(kPage1Ru, " \n Русь простиралась от\n Варяжского моря до\n берегов Чёрного, от\n устья Десны и до\n самой Волги-реки.\n \n Земля столь широкая,\n что в ней могло\n сгинуть целое войско.\n \n ");
+KV_PAGE(kPage0Ru, " \n   Вы перенеслись\n   в средневековую\n   Россию, какой она\n   была лет пятьсот\n   назад.\n \n   В те времена страну\n   называли просто\n   Русь.\n \n ");
+KV_PAGE(kPage1Ru, " \n Русь простиралась\n от Варяжского моря\n до берегов Чёрного,\n от устья Десны\n до самой Волги-реки.\n \n Земля столь широкая,\n что в ней могло\n сгинуть целое войско.\n \n ");
 KV_PAGE(kPage2Ru, " \n  Тёмные леса,\n  бездонные топи\n  и бескрайняя степь\n  делали дороги почти\n  непроходимыми.\n \n  Недельный путь\n  мог растянуться\n  на целое лето.\n \n ");
-KV_PAGE(kPage3Ru, " \n  Лесами владел\n  медведь. Люди так\n  боялись его, что не\n  смели звать его по\n  имени, а говорили\n  иначе:\n  'тот, кто\n   мёд ест'.\n \n \n ");
-KV_PAGE(kPage4Ru, " \n Города ставили на\n крутых берегах рек,\n чтобы издалека\n завидеть врага, а\n сама река стерегла\n стены.\n \n \n \n \n ");
-KV_PAGE(kPage5Ru, " \n   Города рубили из\n   дерева: избы,\n   стены, церкви и\n   даже мостовые.\n \n   И деревянный город\n   вспыхивал, как\n   факел.\n \n \n ");
-KV_PAGE(kPage6Ru, " \nКаждый город окружали\nвысокие стены.\n \nСуровые стражники у\nгородских ворот не\nпускали в город\nникого без мзды.\n \nТощий кошель оставлял\nпутника за воротами.\n ");
-KV_PAGE(kPage7Ru, " \nВ Кремле, в своём\nдворце, жил Царь.\nВсе его дочери были\nкрасавицами.\n \nНо одна дочь была   \nпрекраснее всех     \nпрочих.             \n \n \n ");
+KV_PAGE(kPage3Ru, " \n  Лесами владел\n  медведь. Люди так\n  боялись его, что\n  даже по имени\n  звать не смели\n  и говорили иначе:\n  \"тот, кто\n   мёд ест\".\n \n \n ");
+KV_PAGE(kPage4Ru, " \n Города ставили\n на крутых берегах\n рек, чтобы издалека\n завидеть врага,\n а сама река\n стерегла стены.\n \n \n \n \n ");
+KV_PAGE(kPage5Ru, " \n   Города рубили\n   из дерева: избы,\n   стены, церкви,\n   даже мостовые.\n \n   И деревянный город\n   вспыхивал, как\n   факел.\n \n \n ");
+KV_PAGE(kPage6Ru, " \nКаждый город окружали\nвысокие стены.\n \nСуровые стражники\nу городских ворот\nне пускали в город\nникого без мзды.\n \nТощий кошель оставлял\nпутника за воротами.\n ");
+KV_PAGE(kPage7Ru, " \nВ Кремле, в своём\nдворце, жил царь.\nВсе его дочери были\nкрасавицами.\n \nНо одна дочь была   \nпрекраснее всех     \nпрочих.             \n \n \n ");
 
 struct HistoryPage {
   common::PageLines english, russian;
@@ -77,16 +77,17 @@ const HistoryPage kPages[kPageCount] = {
     {kPage6En, kPage6Ru, 328},  // walls and guards
     {kPage7En, kPage7Ru, 255},  // the Tsar and his daughter
 };
-static_assert(kPage0En.lineCount() == kPageLines && kPage1En.lineCount() == kPageLines &&
-              kPage2En.lineCount() == kPageLines && kPage3En.lineCount() == kPageLines &&
-              kPage4En.lineCount() == kPageLines && kPage5En.lineCount() == kPageLines &&
-              kPage6En.lineCount() == kPageLines && kPage7En.lineCount() == kPageLines,
-              "every English page has twelve lines");
-static_assert(kPage0Ru.lineCount() == kPageLines && kPage1Ru.lineCount() == kPageLines &&
-              kPage2Ru.lineCount() == kPageLines && kPage3Ru.lineCount() == kPageLines &&
-              kPage4Ru.lineCount() == kPageLines && kPage5Ru.lineCount() == kPageLines &&
-              kPage6Ru.lineCount() == kPageLines && kPage7Ru.lineCount() == kPageLines,
-              "every Russian page has twelve lines");
+// Twelve lines each, and no wider than the panel: the text starts 24 pixels into
+// it, and 24 columns leave about as much on the right.
+constexpr size_t kPanelColumns = 24;
+template <class... Pages>
+constexpr bool fitThePanel(const Pages&... pages) {
+  return ((pages.lineCount() == size_t(kPageLines) && pages.columns() <= kPanelColumns) && ...);
+}
+static_assert(fitThePanel(kPage0En, kPage1En, kPage2En, kPage3En, kPage4En, kPage5En, kPage6En, kPage7En),
+              "every English page has twelve lines that fit the panel");
+static_assert(fitThePanel(kPage0Ru, kPage1Ru, kPage2Ru, kPage3Ru, kPage4Ru, kPage5Ru, kPage6Ru, kPage7Ru),
+              "every Russian page has twelve lines that fit the panel");
 
 void showPage(const HistoryPage& page) {
   kit::redrawLayer(kPanelLayer);

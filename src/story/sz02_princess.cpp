@@ -40,28 +40,38 @@ KV_PAGE(kPlea1En,
         " But to do that,    \n you'll have to enter\n my land and reach   \n the Palace...\"");
 KV_PAGE(kPlea2En,
         "\"When I was a young\n child, the Mighty\n Tsar swore a solemn\n oath that I would\n"
-        " marry a noble man\n who'd come and say\n my birth name aloud\"");
+        " marry a noble man\n who'd come and say\n my birth name\n aloud.\"");
 KV_PAGE(kPlea3En,
         "\"But since the name\n has been kept a\n secret, nobody is\n likely to come.\n"
         " Alas!  I'll have to\n fade in vain...\"");
-KV_PAGE(kPlea4En, "\"I'm not in a\n position to help\n you, but I'll give\n you my gold\n embroidered\n kerchief.\"");
-KV_PAGE(kPlea5En, "\"Will you take the\n challenge,\n Oh Noble Knight'?\"");
+KV_PAGE(kPlea4En, "\"I'm not in a\n position to help\n you, but I'll give\n you my gold-\n embroidered\n kerchief.\"");
+KV_PAGE(kPlea5En, "\"Will you take the\n challenge,\n 'Oh Noble Knight'?\"");
 KV_PAGE(kAnswerEn, "And Ned Crumbel said,\n   \n   \n   \n   \n   \n           \"Yes!!!\".");
 
 KV_PAGE(kPlea1Ru,
-        "\"Не бросай игру,\n 'О, благородный\n рыцарь'. Я дочь\n ЦАРЯ, или КАЛИВЕРА,\n"
-        " как говорят на Руси.\n Имя моё ведомо\n лишь батюшке да\n мне самой. Открыть\n"
-        " его тебе мне не\n велено. Но ты\n можешь его узнать.\n Только для этого\n"
-        " придётся войти в\n мою землю и\n добраться до\n дворца...\"");
+        "\"Не бросай игру,\n 'О благородный\n рыцарь'. Я дочь\n ЦАРЯ, или, как\n"
+        " говорят на Руси,\n КАЛИВЕРА. Имя моё\n ведомо лишь\n батюшке да мне\n"
+        " самой. Открыть его\n тебе мне не велено.\n Но ты можешь его\n узнать. Только\n"
+        " для этого придётся\n войти в мою землю\n и добраться\n до дворца...\"");
 KV_PAGE(kPlea2Ru,
-        "\"Когда я была\n малым дитятей,\n могучий Царь дал\n клятву: я выйду\n"
+        "\"Когда я была\n малым дитятей,\n могучий царь дал\n клятву: я выйду\n"
         " за знатного мужа,\n что придёт и скажет\n моё имя вслух.\"");
 KV_PAGE(kPlea3Ru,
-        "\"Но имя держат в\n тайне, и вряд ли\n кто-то придёт.\n Увы! Суждено мне\n"
+        "\"Но имя держат\n в тайне, и вряд ли\n кто-то придёт.\n Увы! Суждено мне\n"
         " зачахнуть\n понапрасну...\"");
-KV_PAGE(kPlea4Ru, "\"Помочь тебе я\n не в силах, но\n дам тебе свой\n платок, шитый\n золотом.\n Прими его.\"");
-KV_PAGE(kPlea5Ru, "\"Примешь ли вызов,\n 'О, благородный\n рыцарь'?\"");
-KV_PAGE(kAnswerRu, "И Нед Крамбл сказал:\n   \n   \n   \n   \n   \n           \"Да!!!\".");
+KV_PAGE(kPlea4Ru, "\"Помочь тебе\n я не в силах, но\n дам свой платок,\n шитый золотом.\n Прими его.\"");
+KV_PAGE(kPlea5Ru, "\"Примешь ли вызов,\n 'О благородный\n рыцарь'?\"");
+KV_PAGE(kAnswerRu, "И Нед Крамбл сказал:\n   \n   \n   \n   \n   \n           \"Да!!!\"");
+
+// Her speech is drawn from x 152, so 21 columns reach the right edge of the screen.
+constexpr size_t kSpeechColumns = 21;
+template <class... Pages>
+constexpr bool fitBesideHer(const Pages&... pages) {
+  return ((pages.columns() <= kSpeechColumns) && ...);
+}
+static_assert(fitBesideHer(kPlea1En, kPlea2En, kPlea3En, kPlea4En, kPlea5En, kAnswerEn, kPlea1Ru, kPlea2Ru,
+                           kPlea3Ru, kPlea4Ru, kPlea5Ru, kAnswerRu),
+              "her speech stays on the screen");
 
 struct SpeechPage {
   common::PageLines english, russian;

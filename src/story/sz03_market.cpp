@@ -35,20 +35,21 @@ KV_PAGE(kMeetNedEn,
         "She doesn't look like a\nPrincess. \"I am Ned Crumbel.\nI am looking for some girl\n"
         "in your kingdom.  They call\nher Princess.  And who are\nyou?\"\n ");
 KV_PAGE(kMeetNedRu,
-        " \n НЕД:\n\"Привет, милое дитя!\"\nСоломенная коса, грубоватое\nлицо, под мышкой гусь. На\n"
-        "царевну не похожа. \"Я Нед\nКрамбл. Ищу в вашем царстве\nодну девицу. Её зовут\n"
-        "Царевной. А ты кто такая?\"\n ");
+        " \n НЕД:\n\"Привет, милое дитя!\"\nСоломенная коса, грубоватое\nлицо, под мышкой гусь.\n"
+        "На царевну не похожа.\n\"Я Нед Крамбл. Ищу в вашем\nцарстве одну девицу. Её\n"
+        "зовут царевной. А ты кто\nтакая?\"\n ");
 KV_PAGE(kMeetKateEn,
         " \n KATHERINE:\n\"Ned Crumbel? What a name! It\nisn't Russian at all. I am Kate,\n"
         "an honest and romantic girl,\nthough with a goose under my arm.\nThe Princess lives in the Palace,\n"
         "so turn your feet towards it.\nOnly mind you don't faint: she\nhas a face like a sour pickle!\n"
-        "And if you meet my father - he\nworks as a horseman at the\nTsar's stables - ask him how\n"
+        "And if you meet my father - he\nworks as a groom at the\nTsar's stables - ask him how\n"
         "he is doing.\"\n ");
 KV_PAGE(kMeetKateRu,
         " \n КАТЕРИНА:\n\"Нед Крамбл? Ну и имечко, совсем\nне русское! А я Катя, девица\n"
-        "честная и романтичная, хоть и с\nгусем под мышкой. Царевна живёт\nво дворце, туда и направляй\n"
-        "стопы. Только не упади, как\nувидишь: лицом она - что\nкислый огурец! А встретишь\n"
-        "моего батюшку - он конюхом на\nцарской конюшне служит, -\nспроси, как он там поживает.\"\n ");
+        "честная и романтичная, хоть\nи с гусем под мышкой.\nЦаревна живёт во дворце, туда\n"
+        "и направляй стопы. Только\nне упади, как увидишь: лицом\nона - что кислый огурец!\n"
+        "А встретишь моего батюшку -\nон конюхом на царской конюшне\nслужит, - спроси, как он там\n"
+        "поживает.\"\n ");
 KV_SPEECH(kMeeting, "sz03s01.wav", kMeetNedEn, kMeetNedRu, kMeetKateEn, kMeetKateRu);
 
 KV_PAGE(kAgainNedEn,
@@ -67,37 +68,35 @@ KV_PAGE(kLetterNedEn,
         " \n NED:\n\"Greetings, strange girl with\na goose under your arm!  Your\n"
         "father sends you a message.\nHere it is.\"\n ");
 KV_PAGE(kLetterNedRu,
-        " \n НЕД:\n\"Здравствуй, чудная девица с\nгусем под мышкой! Батюшка твой\n"
-        "шлёт тебе весточку. Держи.\"\n ");
+        " \n НЕД:\n\"Здравствуй, чудная девица\nс гусем под мышкой! Батюшка\n"
+        "твой шлёт тебе весточку. Держи.\"\n ");
 KV_PAGE(kLetterKateEn,
         " \n KATHERINE:\n\"Thank you, Ned!  Here is your\nreward: an apple.  It is not a\n"
         "usual apple, it makes people\nyounger.  Only don't eat it,\nor you'll become young and\n"
         "silly!  If you meet my father\nagain, greet him from me.\nFrom the letter I shall learn\n"
         "what to do with this biting goose.\"\n ");
 KV_PAGE(kLetterKateRu,
-        " \n КАТЕРИНА:\n\"Спасибо, Нед! Вот тебе за\nтруды яблочко. Да не простое,\n"
+        " \n КАТЕРИНА:\n\"Спасибо, Нед! Вот тебе\nза труды яблочко. Да не простое,\n"
         "а молодильное. Только смотри,\nне ешь его, не то станешь\nмолодым да глупым! Встретишь\n"
         "батюшку - кланяйся ему от меня.\nА из письма я узнаю, что мне\n"
         "делать с этим кусачим гусем.\"\n ");
 KV_SPEECH(kLetterExchange, "sz03s02.wav", kLetterNedEn, kLetterNedRu, kLetterKateEn, kLetterKateRu);
 
-KV_SAY(kRefuse, "sz03s04.wav", " \nKATHERINE:\n\"I don't need it.\"\n ", " \nКАТЕРИНА:\n\"Мне это не нужно.\"\n ");
+KV_SAY(kRefuse, "sz03s04.wav", " \n KATHERINE:\n\"I don't need it.\"\n ", " \n КАТЕРИНА:\n\"Мне это не нужно.\"\n ");
 
+// The narrator speaks to the player as "вы" in Russian.
 KV_SAY(kSquareLook, "sz03l01.wav",
        " \nThis is where you'll\nstart your adventure.\nIt's a market place.\nPeople buy and sell\n"
        "charming handcrafts\nhere.  You can see some\nof these on the counter.\nFar ahead there's the\n"
        "Town Gate.\n ",
-       " \nЗдесь начинается твоё\nприключение. Это рыночная\nплощадь. В базарный день тут\n"
-       "шумит народ, покупают и продают\nдивные поделки мастеров, а\nнынче площадь пуста. Кое-что\n"
-       "из товара ещё лежит на прилавке.\nВдали виднеются городские\nворота.\n ");
-KV_SAY(kGirlLook, "sz03l02.wav", " \nShe's nothing special.\n ",
-       " \nНичего особенного. Простая\nдеревенская девка, да ещё\nс гусем под мышкой. Зачем\n"
-       "ей гусь - кто её знает,\nу неё на то свои резоны.\n ");
+       " \nЗдесь начнётся ваше\nприключение. Это рыночная\nплощадь. Тут покупают\nи продают дивные поделки\n"
+       "мастеров - кое-что из них\nлежит на прилавке. Вдали\nвиднеются городские ворота.\n ");
+KV_SAY(kGirlLook, "sz03l02.wav", " \nShe's nothing special.\n ", " \nНичего особенного.\n ");
 KV_SAY(kStallLook, "sz03l03.wav",
        " \nThere are wooden spoons,\nladles, lacquer, birchbark\nboxes, buckets, baskets,\n"
        "and horse collars.\n ",
-       " \nНа прилавке деревянные ложки,\nполовники, лаковые шкатулки,\nберестяные туеса, вёдра,\n"
-       "корзины и хомуты. Всё это\nпродаётся, да только за деньги,\nа купец куда-то отлучился.\n ");
+       " \nТут деревянные ложки,\nполовники, лаковая утварь,\nберестяные туеса, вёдра,\n"
+       "корзины и хомуты.\n ");
 
 // ---- Layers and Katherine ----------------------------------------------------
 

@@ -30,36 +30,36 @@ KV_SAY(kHeroLook, "sz16al01.wav",
 KV_SAY(kYardLook, "sz16al02.wav", " \nThe yard by the guardhouse.\nMany a back has been tanned\nhere.\n ",
        " \nДвор у караульной избы.\nНемало спин тут\nвыдублено.\n ");
 KV_SAY(kFenceLook, "sz16al03.wav", " \nA stout fence of sharpened\nstakes.  No way out there.\n ",
-       " \nКрепкий частокол из острых\nкольев.  Тут не выбраться.\n ");
+       " \nКрепкий частокол из острых\nкольев. Тут не выбраться.\n ");
 KV_SAY(kWhipperLook, "sz16al04.wav", " \nThe whipper.  Arms like oak\nlogs and a knout in his fist.\n ",
-       " \nКат.  Руки как дубовые\nколоды, в кулаке кнут.\n ");
+       " \nКат. Руки как дубовые\nколоды, в кулаке кнут.\n ");
 KV_SAY(kScribeLook, "sz16al05.wav", " \nA scribe at his little desk.\nHe writes it all down.\n ",
        " \nПодьячий за столиком.\nВсё записывает.\n ");
-KV_SAY(kQuiet, "sz16as03.wav", " \n SCRIBE:\n\"Quiet!  I'm writing.\"\n ", " \n ПОДЬЯЧИЙ:\n\"Тихо!  Я пишу.\"\n ");
+KV_SAY(kQuiet, "sz16as03.wav", " \n SCRIBE:\n\"Quiet!  I'm writing.\"\n ", " \n ПОДЬЯЧИЙ:\n\"Тихо! Я пишу.\"\n ");
 
 KV_SAY(kPassport, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\nroaming the town without a\npassport, like a vagrant,\nfive strokes of the knout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nбродяжничество без\nпачпорта - пять ударов\nкнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза бродяжничество\nбез пачпорта - пять\nударов кнутом!\"\n ");
 KV_SAY(kGate, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\nraising a false alarm at the\ntown gate, five strokes of\nthe knout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nложную тревогу у городских\nворот - пять ударов\nкнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза ложную тревогу\nу городских ворот -\nпять ударов кнутом!\"\n ");
 KV_SAY(kPalace, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\nloitering in the palace\nwithout leave, five strokes\nof the knout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nшатание по дворцу без\nдозволения - пять ударов\nкнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза шатание по дворцу\nбез дозволения -\nпять ударов кнутом!\"\n ");
 KV_SAY(kCellar, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\nthieving in the Tsar's wine\ncellar, five strokes of the\nknout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nворовство в царском погребе\n- пять ударов кнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза воровство в царском\nпогребе - пять ударов\nкнутом!\"\n ");
 KV_SAY(kDoor, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\nforcing the Tsar's door\nunbidden, five strokes of\nthe knout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за то,\nчто ломился в царские двери\nбез зова - пять ударов\nкнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза то, что ломился\nв царские двери\nбез зова - пять\nударов кнутом!\"\n ");
 KV_SAY(kAnswer, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\ngiving the Tsar a wrong\nanswer, five strokes of the\nknout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nневерный ответ царю - пять\nударов кнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза неверный ответ\nцарю - пять ударов\nкнутом!\"\n ");
 KV_SAY(kPeace, "sz16as01.wav",
        " \n SCRIBE:\n\"By order of the Tsar: for\ndisturbing the peace, five\nstrokes of the knout!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"По царскому указу: за\nнарушение покоя - пять\nударов кнутом!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"По царскому указу:\nза нарушение порядка -\nпять ударов кнутом!\"\n ");
 KV_SAY(kDone, "sz16as02.wav", " \n SCRIBE:\n\"Done.  Now be off with you,\nand mind you behave!\"\n ",
-       " \n ПОДЬЯЧИЙ:\n\"Всё.  А теперь ступай прочь,\nда впредь веди себя смирно!\"\n ");
+       " \n ПОДЬЯЧИЙ:\n\"Всё. А теперь ступай прочь,\nда впредь веди себя смирно!\"\n ");
 
 // The edict for the scene the hero came from.
 struct Edict {

@@ -15,7 +15,7 @@ constexpr int kDecoyCount = 61;
 namespace names_detail {
 
 // In this order: a decoy is picked by its number.
-KV_PAGE(kDecoys,
+KV_LINES(kDecoys,
         "  Любовь \n  Елена \n  Алла \n  Марья \n  Дарья \n  Наталья \n  Нинила \n  Софья \n"
         "  Капиталина \n  Феофания \n  Лариса \n  Лиза \n  Акулина \n  Луиза \n  Лаура \n  Лидия \n"
         "  Лукерья \n  Лена \n  Лека \n  Вероника \n  Катерина \n  Камилла \n  Надежда \n  Нелли \n"
@@ -26,7 +26,7 @@ KV_PAGE(kDecoys,
         "  Аделаида \n  Артемида \n  Гера \n  Галина \n  Маргарита ");
 static_assert(kDecoys.lineCount() == kDecoyCount, "the decoy table holds 61 names");
 
-KV_PAGE(kTrueName, "  Снежана ");
+KV_LINES(kTrueName, "  Снежана ");
 
 }  // namespace names_detail
 

@@ -71,51 +71,51 @@ const kit::Character kCharacters[] = {
 // ---- Texts -------------------------------------------------------------------------
 
 KV_SAY(kHallLook, "sz29l01.wav", " \nThe Tsar's hall.  Painted\nvaults, gold and velvet.  Every\nboyar of the realm is here.\n ",
-       " \nЦарская палата.  Расписные\nсводы, золото да бархат.  Все\nбояре царства тут как тут.\n ");
+       " \nЦарская палата. Расписные\nсводы, золото да бархат. Все\nбояре царства тут как тут.\n ");
 KV_SAY(kDoorLook, "sz29l02.wav", " \nA heavy oak door bound with\ngilded iron.  It leads deeper\ninto the palace.\n ",
-       " \nТяжёлая дубовая дверь, окованная\nзолочёным железом.  Ведёт\nвглубь дворца.\n ");
+       " \nТяжёлая дубовая дверь, окованная\nзолочёным железом. Ведёт\nвглубь дворца.\n ");
 KV_SAY(kGuardLook, "sz29l03.wav", " \nThe Tsar's guard.  A halberd\nas long as a pine, and a face\nthat has never smiled.\n ",
-       " \nЦарский стражник.  Бердыш\nдлиной с сосну, а лицо\nотродясь не улыбалось.\n ");
+       " \nЦарский стражник. Бердыш\nдлиной с сосну, а лицо\nотродясь не улыбалось.\n ");
 KV_SAY(kBoyarsLook, "sz29l04.wav", " \nThe boyars: fur hats a yard\nhigh, beards to the belt, and\ntongues sharper than knives.\n ",
        " \nБояре: шапки в аршин высотой,\nбороды до пояса, а языки\nострее ножей.\n ");
 KV_SAY(kTsarLook, "sz29l05.wav", " \nNeddy!  Do not stare at the\nTsar.  You may get into\ntrouble.\n ",
-       " \nНедди!  Не пялься на\nцаря.  Наживёшь себе\nбеду.\n ");
+       " \nНедди! Не пялься\nна царя. Наживёшь\nсебе беду.\n ");
 
-KV_SAY(kGossip1, "sz29s04.wav", " \n BOYARDS:\n\"What a shame!  How could\na noble maiden even set her\neyes on him?!\"\n ",
-       " \n БОЯРЕ:\n\"Срам-то какой!  Как могла\nзнатная девица хоть взглянуть\nна такого?!\"\n ");
-KV_SAY(kGossip2, "sz29s05.wav", " \n BOYARDS:\n\"How dare he seek her in\nthis marriage?  A petty\nrogue he is!\"\n ",
-       " \n БОЯРЕ:\n\"Как он смеет к ней\nсвататься?  Мелкий\nпроходимец, и только!\"\n ");
+KV_SAY(kGossip1, "sz29s04.wav", " \n BOYARS:\n\"What a shame!  How could\na noble maiden even set her\neyes on him?!\"\n ",
+       " \n БОЯРЕ:\n\"Срам-то какой! Как могла\nзнатная девица хоть взглянуть\nна такого?!\"\n ");
+KV_SAY(kGossip2, "sz29s05.wav", " \n BOYARS:\n\"How dare he seek her hand\nin marriage?  A petty\nrogue he is!\"\n ",
+       " \n БОЯРЕ:\n\"Как он смеет к ней\nсвататься? Мелкий\nпроходимец, и только!\"\n ");
 KV_SAY(kGossip3, "sz29s04.wav",
-       " \n BOYARDS:\n\"Too much anisette last\nnight: that's why the Tsar\nscolded that poor petitioner\nso this morning!\"\n ",
+       " \n BOYARS:\n\"Too much anisette last\nnight: that's why the Tsar\nscolded that poor petitioner\nso this morning!\"\n ",
        " \n БОЯРЕ:\n\"Перебрал вчера анисовой,\nоттого царь-батюшка нынче\nутром так бранил того\nбедного челобитчика!\"\n ");
 
 KV_PAGE(kAskEn, " \n TSAR:\n\"Who are you?  What's your\nreason for being here?\"\n ");
-KV_PAGE(kAskRu, " \n ЦАРЬ:\n\"Кто таков?  Зачем\nпожаловал?\"\n ");
-KV_PAGE(kNedEn, " \n NED:\n\"Oh mighty Tsar, my name is\nNed Crumbel.  My background\nis modest.  I'm from a far\naway country.  I want to\nmarry your daughter.\"\n ");
-KV_PAGE(kNedRu, " \n НЕД:\n\"О великий царь, зовут меня\nНед Крамбл.  Роду я\nнезнатного, из дальней\nзаморской страны.  Хочу\nжениться на твоей дочери.\"\n ");
+KV_PAGE(kAskRu, " \n ЦАРЬ:\n\"Кто таков? Зачем\nпожаловал?\"\n ");
+KV_PAGE(kNedEn, " \n NED:\n\"Oh mighty Tsar, my name is\nNed Crumbel.  My background\nis modest.  I'm from a\nfaraway country.  I want to\nmarry your daughter.\"\n ");
+KV_PAGE(kNedRu, " \n НЕД:\n\"О великий царь, зовут меня\nНед Крамбл. Я незнатного\nроду, из дальней заморской\nстраны. Хочу жениться\nна твоей дочери.\"\n ");
 KV_PAGE(kDemandEn,
-        " \n TSAR:\n\"My daughter?  My hallway\nis filled with eligible men\nseeking her in marriage!\nWhat makes you different\nfrom them?  Surely not your\nhumble background.  Perhaps\nyour wits?  Well then.  I\nhave many daughters.  Tell\nme the name!\"\n ");
+        " \n TSAR:\n\"My daughter?  My hallway\nis filled with eligible men\nseeking her hand in marriage!\nWhat makes you different\nfrom them?  Surely not your\nhumble background.  Perhaps\nyour wits?  Well then.  I\nhave many daughters.  Tell\nme the name!\"\n ");
 KV_PAGE(kDemandRu,
-        " \n ЦАРЬ:\n\"На дочери моей?  Да у меня\nсени полны женихов, и все\nсватаются к ней!  Чем же ты\nлучше них?  Уж не худым\nли родом?  Разве что умом?\nНу, будь по-твоему.  Дочерей\nу меня много.  Назови\nимя!\"\n ");
+        " \n ЦАРЬ:\n\"На дочери моей? Да у меня\nсени полны женихов, и все\nсватаются к ней! Чем же ты\nлучше них? Уж не худым ли\nродом? Разве что умом?\nНу что ж. Дочерей у меня\nмного. Назови имя!\"\n ");
 KV_SPEECH(kQuestion, "sz29s01.wav", kAskEn, kAskRu, kNedEn, kNedRu, kDemandEn, kDemandRu);
 
 KV_SAY(kRight, "sz29s02.wav", " \n TSAR:\n\"I see... Yes, indeed, you\nARE a smart guy.  Let it be\nyour way!\"\n ",
-       " \n ЦАРЬ:\n\"Вижу... Да, и впрямь ты\nмалый смекалистый.  Быть\nпо-твоему!\"\n ");
+       " \n ЦАРЬ:\n\"Вижу... Да, и впрямь ты\nмалый смекалистый. Быть\nпо-твоему!\"\n ");
 KV_SAY(kWrong, "sz29s03.wav",
-       " \n TSAR:\n\"You are wrong, my lad.\nJust look at him!  He wants\nto marry a girl but even\ndoesn't know the name of the\nlucky one!  How dare you,\nyou mean serf, to appear\nbefore my eyes?!  Give him a\ngood severe whipping!!!\"\n ",
-       " \n ЦАРЬ:\n\"Ошибся ты, молодец.\nВы только гляньте на него!\nЖениться хочет, а как зовут\nсуженую, и не ведает!  Как\nты посмел, смерд поганый,\nпредстать пред мои очи?!\nВсыпать ему плетей, да\nпокрепче!!!\"\n ");
+       " \n TSAR:\n\"You are wrong, my lad.\nJust look at him!  He wants\nto marry a girl but doesn't\neven know the name of the\nlucky one!  How dare you,\nyou mean serf, appear\nbefore my eyes?!  Give him a\ngood severe whipping!!!\"\n ",
+       " \n ЦАРЬ:\n\"Ошибся ты, молодец.\nВы только гляньте на него!\nЖениться хочет, а как зовут\nсуженую, и не ведает! Как\nты посмел, смерд поганый,\nпредстать пред мои очи?!\nВсыпать ему плетей, да\nпокрепче!!!\"\n ");
 
 KV_SAY(kWarn1, "sz29s06.wav", " \n GUARD:\n\"Stand still in the Tsar's\npresence, you petty serf!\"\n ",
        " \n СТРАЖНИК:\n\"Стой смирно пред царём,\nсмерд ничтожный!\"\n ");
 KV_SAY(kWarn2, "sz29s07.wav",
-       " \n GUARD:\n\"Don't come too near to the\nTsar, you ragamuffin!  I'll\ncut you into halves before\nyou know what hit you!\"\n ",
+       " \n GUARD:\n\"Don't come too near to the\nTsar, you ragamuffin!  I'll\ncut you in half before\nyou know what hit you!\"\n ",
        " \n СТРАЖНИК:\n\"Не лезь к царю, оборванец!\nРазрублю надвое, и охнуть\nне успеешь!\"\n ");
 
 // ---- The name list -------------------------------------------------------------------
 
-KV_PAGE(kQuestionLineEn, " Kalivera's name is ... ? ");
-KV_PAGE(kQuestionLineRu, "    Имя царевны ?       ");
-KV_PAGE(kSpacer, " ");
+KV_LINES(kQuestionLineEn, " Kalivera's name is ...?  ");
+KV_LINES(kQuestionLineRu, "    Имя царевны?        ");
+KV_LINES(kSpacer, " ");
 
 // The choice table: entries 1 to 3 the header, the names at 6, 8, ..., 18, then none.
 constexpr int kTableSize = kFirstNameEntry + 2 * kNameListSize + 1;

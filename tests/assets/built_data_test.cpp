@@ -82,7 +82,7 @@ TEST_F(InterfaceFile, EveryPieceIsDrawnWhereTheGameCutsIt) {
     pieces.push_back({"pressed button", 24 * i, 24, 24, 24, 0.8});
   }
   for (int x : {0, 40, 80, 120})
-    for (int y : {48, 58}) pieces.push_back({"label", x, y, 40, 10, 0.95});
+    for (int y : {48, 58, 68, 78}) pieces.push_back({"label", x, y, 40, 10, 0.95});  // English, then Russian
   for (int i = 0; i < 26; ++i) pieces.push_back({"item", (i % 10) * 24, (i / 10) * 24 + 116, 24, 24, 0.15});
   for (int i = 0; i < 6; ++i) pieces.push_back({"pointer", 24 * i, 92, 24, 24, 0.08});
   for (const Piece& p : pieces)
@@ -98,11 +98,11 @@ TEST_F(InterfaceFile, PiecesThatShowDifferentThingsDiffer) {
   }
   for (int i = 0; i < 26; ++i) items.insert(piece((i % 10) * 24, (i / 10) * 24 + 116, 24, 24));
   for (int x : {0, 40, 80, 120})
-    for (int y : {48, 58}) labels.insert(piece(x, y, 40, 10));
+    for (int y : {48, 58, 68, 78}) labels.insert(piece(x, y, 40, 10));
   EXPECT_EQ(buttons.size(), 12u);
   EXPECT_EQ(pressed.size(), 12u);
   EXPECT_EQ(items.size(), 26u);
-  EXPECT_EQ(labels.size(), 8u);
+  EXPECT_EQ(labels.size(), 16u) << "four labels, focused and normal, in two languages";
   EXPECT_NE(piece(288, 0, 24, 24), piece(264, 0, 24, 24)) << "the badge must change the language button";
 }
 

@@ -72,7 +72,7 @@ TEST(FontData, GlyphsWithFixedShapes) {
       {0x4C, "L", {0x0F, 0x06, 0x06, 0x06, 0x06, 0x46, 0x7F, 0x00}},
       {0x41, "A", {0x3E, 0x63, 0x63, 0x7F, 0x63, 0x63, 0x63, 0x00}},
       {0x80, "Cyrillic А", {0x70, 0x78, 0x6C, 0x66, 0x7F, 0x63, 0x63, 0x00}},
-      {0xF0, "Ё", {0x36, 0x7F, 0x03, 0x1F, 0x03, 0x03, 0x7F, 0x00}},
+      {0xF0, "Ё", {0x36, 0x00, 0x7F, 0x03, 0x1F, 0x03, 0x7F, 0x00}},
       // Block elements follow directly from the bit order: left half = low nibble.
       {0xDB, "full block", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
       {0xDC, "lower half block", {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -132,6 +132,25 @@ TEST(FontData, LettersAndDigitsAreDistinct) {
       EXPECT_TRUE(allowed) << CodeName(a) << " and " << CodeName(b) << " share the bitmap "
                            << Hex(GlyphAt(a));
     }
+  }
+}
+
+// A capital's mark is kept apart from the letter by a blank row: with the mark
+// touching it, Ё reads as Е and Й as И ("ЕЁ", "ПОДЬЯЧИЙ").
+TEST(FontData, CapitalsWithAMarkHaveABlankRowUnderIt) {
+  struct Case {
+    int code;
+    const char* what;
+    int plain;  // the letter without its mark
+  };
+  const Case cases[] = {{0xF0, "Ё", 0x85}, {0x89, "Й", 0x88}, {0xF4, "Ї", 'I'}, {0xF6, "Ў", 0x93}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CodeName(c.code) + " " + c.what);
+    const Glyph g = GlyphAt(c.code);
+    EXPECT_NE(g[0], 0) << "the mark in row 0";
+    EXPECT_EQ(g[1], 0) << "row 1 parts the mark from the letter";
+    for (int r = 2; r <= 6; ++r) EXPECT_NE(g[r], 0) << "the letter fills rows 2 to 6, row " << r;
+    EXPECT_NE(g, GlyphAt(c.plain)) << "differs from the letter without its mark";
   }
 }
 

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 #include "common/crc32.h"
 
 #include "scene/scene_switch.h"
 #include "support/scene_fixture.h"
+#include "support/sheet_file.h"
 
 using namespace scene;
 using namespace scenetest;
@@ -132,7 +134,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   std::filesystem::create_directory(std::filesystem::path(slotPath(2) + ".new") / "x");
   EXPECT_FALSE(saveGame(2, "second"));
   EXPECT_EQ(fileBytes(2), before);
-  EXPECT_EQ(errors(), std::vector<std::string>{"not create save file"});
+  EXPECT_EQ(errors(), std::vector<std::string>{"not create save file\n" + slotPath(2)}) << "the report names the file";
   std::filesystem::remove_all(slotPath(2) + ".new");
   EXPECT_TRUE(saveGame(2, "second"));
   EXPECT_NE(fileBytes(2), before);
@@ -186,7 +188,7 @@ TEST_F(SaveTest, CorruptedFilesAreRefusedWithoutTouchingTheGame) {
     errors().clear();
     char description[20] = {'k', 0};
     EXPECT_FALSE(restoreGame(6, description));
-    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file"});
+    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(6)});
     EXPECT_STREQ(description, "k");
     EXPECT_EQ(panel_->quickItem(), 4);
     EXPECT_EQ(pointer_->mode(), kModeHand);
@@ -195,7 +197,7 @@ TEST_F(SaveTest, CorruptedFilesAreRefusedWithoutTouchingTheGame) {
   }
   errors().clear();
   EXPECT_FALSE(restoreGame(17, nullptr));  // no file at all
-  EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file"});
+  EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(17)});
 }
 
 TEST_F(SaveTest, OnlyAWholeRecordRestoresWithAMatchingTrailerOrNoneAtAll) {
@@ -245,7 +247,8 @@ TEST_F(SaveTest, OnlyAWholeRecordRestoresWithAMatchingTrailerOrNoneAtAll) {
     sceneControl().restored = 0;
     EXPECT_EQ(restoreGame(8, nullptr), c.restores) << c.what;
     EXPECT_EQ(saveRecord().storyState[7999], c.restores ? 9 : 0) << c.what;
-    EXPECT_EQ(errors(), c.restores ? std::vector<std::string>{} : std::vector<std::string>{"not open restore file"})
+    EXPECT_EQ(errors(), c.restores ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"not open restore file\n" + slotPath(8)})
         << c.what;
   }
 }
@@ -262,7 +265,7 @@ TEST_F(SaveTest, SlotsThatAreNoRegularFilesAreHarmless) {
     EXPECT_FALSE(readSlotDescription(slot, description)) << slot;
     errors().clear();
     EXPECT_FALSE(restoreGame(slot, description)) << slot;
-    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file"}) << slot;
+    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(slot)}) << slot;
   }
   SaveMenu menu;  // builds, reading every slot, without waiting on the FIFO
   EXPECT_EQ(menu.cell(1, 4).used, 0);  // slot 4
@@ -311,6 +314,44 @@ TEST_F(SaveMenuTest, TheDiamondHasTwentyFiveSlotsNumberedColumnByColumn) {
   EXPECT_EQ(saveMenu_->cell(6, 3).slot, 25);
   EXPECT_EQ(saveMenu_->cell(0, 2).slot, 0);
   EXPECT_EQ(selectedSlot(), 13);
+}
+
+// The buttons' labels come from the sheet: the English ones at rows 48 and 58, the
+// Russian ones at rows 68 and 78. A sheet whose label pieces are each filled with
+// their own number tells which the menu drew.
+TEST_F(SaveMenuTest, TheButtonsAreLabelledInTheCurrentLanguage) {
+  auto pieceNumber = [](int x, int y) { return uint8_t(1 + 4 * ((y - 48) / 10) + x / 40); };  // 1..16
+  dir_.write("res06.vol", testsupport::makeSheetFile(320, 190, [&](int x, int y) {
+    return (y >= 48 && y < 88 && x < 160) ? pieceNumber(x, y) : uint8_t(0);
+  }));
+  SaveMenu menu;  // reads the pictures now
+  struct Case {
+    int32_t language, mode;
+    int focus;  // 1: the action button focused
+    uint8_t action, del, exit;
+  };
+  const Case cases[] = {
+      {common::kEnglish, kSaveMode, 0, pieceNumber(40, 58), pieceNumber(80, 58), pieceNumber(120, 58)},
+      {common::kEnglish, kRestoreMode, 0, pieceNumber(0, 58), pieceNumber(80, 58), pieceNumber(120, 58)},
+      {common::kRussian, kSaveMode, 0, pieceNumber(40, 78), pieceNumber(80, 78), pieceNumber(120, 78)},
+      {common::kRussian, kRestoreMode, 0, pieceNumber(0, 78), pieceNumber(80, 78), pieceNumber(120, 78)},
+      {common::kRussian, kSaveMode, 1, pieceNumber(40, 68), pieceNumber(80, 78), pieceNumber(120, 78)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.mode) + " " + std::to_string(c.focus));
+    common::languageFlag() = c.language;
+    menu.setMode(c.mode);
+    stack_->push(&menu);
+    if (c.focus) {  // Enter on the empty slot opens the editor and moves the focus to the action
+      press(*stack_, platform::kVkReturn);
+      ASSERT_EQ(menu.focus(), 1);
+    }
+    menu.draw();
+    EXPECT_EQ(frame()[205 * 320 + 97 + 20], c.action) << "the save or restore button";
+    EXPECT_EQ(frame()[205 * 320 + 141 + 20], c.del) << "delete";
+    EXPECT_EQ(frame()[205 * 320 + 185 + 20], c.exit) << "exit";
+    while (stack_->count()) stack_->pop();
+  }
 }
 
 TEST_F(SaveMenuTest, ArrowsMoveOnlyOntoSlots) {

@@ -237,3 +237,17 @@ TEST_F(ScreenStackTest, AFaultAfterAMenuClosedIsShownInTheSceneBelow) {
   ASSERT_TRUE(scene.requested);
   EXPECT_STREQ(scene.lastPage[2], "not create save file");
 }
+
+// A report of several lines (a message and the file it concerns) keeps its lines,
+// and a line too long for the screen goes on in the next one.
+TEST_F(ScreenStackTest, AnErrorOfSeveralLinesIsCutToTheScreensWidth) {
+  FakeScene scene;
+  stack_.push(&scene);
+  const std::string path = "/home/a-player-with-a-long-name/.local/share/kalivera/save7";
+  showError(("not create save file\n" + path).c_str());
+  ASSERT_TRUE(scene.requested);
+  const std::vector<std::string> expected = {"ERROR", "-----", "not create save file", path.substr(0, 36),
+                                             path.substr(36), "-----"};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_STREQ(scene.lastPage[i], expected[i].c_str()) << i;
+  EXPECT_EQ(scene.lastPage[expected.size()], nullptr);
+}

@@ -61,7 +61,7 @@ TEST(Options, ParseAndRefuse) {
   EXPECT_EQ(o.desktopDepth, 16);
   EXPECT_EQ(o.scale, 3);
   EXPECT_EQ(o.depth, 24);
-  EXPECT_TRUE(o.russian);
+  EXPECT_EQ(o.language, "ru");
 
   struct Bad {
     std::vector<std::string> args;

@@ -305,7 +305,7 @@ TEST(MarketReplay, GivingThroughTheInventory) {
   const RunnerLines out(r.lines);
   for (int tick : {200, 400}) {
     ASSERT_NE(out.state(tick), nullptr) << tick;
-    EXPECT_EQ((*out.state(tick))["text"][1], "KATHERINE:") << tick;
+    EXPECT_EQ((*out.state(tick))["text"][1], " KATHERINE:") << tick;
     EXPECT_EQ((*out.state(tick))["text"][2], "\"I don't need it.\"") << tick;
   }
   ASSERT_NE(out.state(420), nullptr);

@@ -106,7 +106,8 @@ class SaveMutationTest : public ::testing::Test {
     const Bytes before = snapshot();
     char description[20] = {};
     if (!scene::restoreGame(kSlot, description)) {
-      EXPECT_EQ(testsupport::RunningGame::errors(), std::vector<std::string>{"not open restore file"}) << where;
+      EXPECT_EQ(testsupport::RunningGame::errors(), std::vector<std::string>{"not open restore file\n" + slotFile()})
+          << where;
       EXPECT_TRUE(snapshot() == before) << where << ": a refused save changed the game";
       return Verdict::kRefused;
     }

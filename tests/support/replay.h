@@ -17,12 +17,17 @@ struct ReplayResult {
 };
 
 // Writes `script` to a file in `dir` and runs the game on it from that directory
-// (so screenshots land there). `options` are added to the command line.
-inline ReplayResult runReplay(const TempDir& dir, const std::string& script, const std::string& options) {
+// (so screenshots land there). `options` are added to the command line. The game
+// sees no locale and keeps its settings in dir/config, so that neither the
+// machine's language nor a choice of an earlier run changes what it shows;
+// `environment` ("LANG=ru_RU.UTF-8", ...) is set after that.
+inline ReplayResult runReplay(const TempDir& dir, const std::string& script, const std::string& options,
+                              const std::string& environment = "") {
   dir.write("script.txt", script);
   const std::string binary = KALIVERA_BINARY;
   const std::string data = binary.substr(0, binary.rfind('/'));
-  const std::string command = "cd '" + dir.dir() + "' && '" + binary + "' --headless --input script.txt --data '" +
+  const std::string command = "cd '" + dir.dir() + "' && LC_ALL= LC_MESSAGES= LANG= XDG_CONFIG_HOME='" + dir.dir() +
+                              "config' " + environment + " '" + binary + "' --headless --input script.txt --data '" +
                               data + "' --save-dir '" + dir.dir() + "' " + options + " 2>&1";
   ReplayResult r;
   std::FILE* p = ::popen(command.c_str(), "r");

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the interface sheet: a colour-mapped PNG, 320 x 188, with every piece
 the game cuts from res06.vol at its sheet position (buttons, pressed buttons, the
-language badge, frame pieces, save-menu tiles, markers, plate and labels, the
-pointers and the item icons).
+language badge, frame pieces, save-menu tiles, markers, plate and labels in
+English and Russian, the pointers and the item icons).
 usage: gen_interface.py OUTDIR [--preview PNG]   (writes OUTDIR/sheet.png)"""
 import math
 import os
@@ -28,6 +28,7 @@ TILES = {"selected-empty": (160, 48), "selected-used": (176, 48), "empty": (160,
 MARKERS = {"empty": (192, 48), "used": (216, 48)}
 PLATE = (240, 48, 32, 16)
 LABELS = {"restore": 0, "save": 40, "delete": 80, "exit": 120}   # x; focused at y 48, normal at y 58
+LABEL_ROWS = {"en": (48, 58), "ru": (68, 78)}                     # focused, normal
 POINTER = lambda i: (24 * i, 92, 24, 24)
 ITEM = lambda n: (((n - 1) % 10) * 24, ((n - 1) // 10) * 24 + 116, 24, 24)
 
@@ -344,16 +345,30 @@ MINI = {  # a 3 x 5 pixel alphabet for the menu labels
     "v": ["000", "101", "101", "101", "010"], "D": ["110", "101", "101", "101", "110"],
     "l": ["010", "010", "010", "010", "010"], "E": ["111", "100", "110", "100", "111"],
     "x": ["000", "101", "010", "010", "101"], "i": ["010", "000", "010", "010", "010"],
+    # Cyrillic, for the Russian labels (some letters are wider than three pixels; д has feet below the line)
+    "З": ["110", "001", "010", "001", "110"], "С": ["011", "100", "100", "100", "011"],
+    "У": ["101", "101", "011", "001", "110"], "В": ["110", "101", "110", "101", "110"],
+    "а": ["000", "110", "011", "101", "011"], "г": ["000", "111", "100", "100", "100"],
+    "р": ["000", "110", "101", "110", "100"], "у": ["000", "101", "101", "011", "110"],
+    "з": ["000", "110", "011", "001", "110"], "и": ["0000", "1001", "1011", "1101", "1001"],
+    "т": ["000", "111", "010", "010", "010"], "ь": ["000", "100", "110", "101", "110"],
+    "о": ["000", "010", "101", "101", "010"], "х": ["000", "101", "010", "010", "101"],
+    "н": ["000", "101", "111", "101", "101"], "д": ["0000", "0110", "0110", "0110", "1111", "1001"],
+    "л": ["000", "011", "101", "101", "101"], "ы": ["00000", "10001", "11001", "10101", "11001"],
 }
-WORDS = {"restore": "Restore", "save": "Save", "delete": "Delete", "exit": "Exit"}
+WORDS = {
+    "en": {"restore": "Restore", "save": "Save", "delete": "Delete", "exit": "Exit"},
+    "ru": {"restore": "Загрузить", "save": "Сохранить", "delete": "Удалить", "exit": "Выход"},
+}
 
 
-def label(word, focused):
+def label(word, focused, language="en"):
     a = np.full((10, 40), C["highlight-gold"] if focused else C["wood"], np.uint8)
-    text = WORDS[word]
+    text = WORDS[language][word]
     ink = C["grid-dark"] if focused else C["text-cream"]
-    width = len(text) * 4 - 1
-    x = (40 - width * 1) // 2
+    width = sum(len(MINI[ch][0]) + 1 for ch in text) - 1
+    assert width <= 38, text
+    x = (40 - width) // 2
     for ch in text:
         rows = MINI[ch]
         for r, bits in enumerate(rows):
@@ -362,7 +377,7 @@ def label(word, focused):
                     a[2 + r, x + c] = ink
                     if not focused and a[3 + r, x + c + 1] != ink:
                         a[3 + r, x + c + 1] = C["wood-dark"]
-        x += 4
+        x += len(rows[0]) + 1
     return a
 
 
@@ -389,9 +404,10 @@ def build_sheet():
     for name, (x, y) in MARKERS.items():
         put(sheet, (x, y), marker(name == "used"))
     put(sheet, PLATE, plate_piece())
-    for word, x in LABELS.items():
-        put(sheet, (x, 48), label(word, True))
-        put(sheet, (x, 58), label(word, False))
+    for language, (focused_y, normal_y) in LABEL_ROWS.items():
+        for word, x in LABELS.items():
+            put(sheet, (x, focused_y), label(word, True, language))
+            put(sheet, (x, normal_y), label(word, False, language))
     for i, img in enumerate(pointers()):
         put(sheet, POINTER(i), img)
     for n in range(1, 27):
