@@ -4,6 +4,7 @@
 // (or no game scene current) the report is dropped.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace common {
 
@@ -15,5 +16,30 @@ int32_t showError(const char* text);
 
 // Installs the sink and returns the previous one (tests install a recorder).
 ErrorSink setErrorSink(ErrorSink sink);
+
+// A longer account of a fault for whoever runs the game from a terminal ("BEGIN.VOL
+// / SZ03.SZN: P03-F0-1.VGA: 1 bytes, not 76800"); the shell installs a sink that
+// writes it on standard error, otherwise it is dropped.
+void reportDetail(const char* text);
+ErrorSink setDetailSink(ErrorSink sink);
+
+// While one lives, reports are kept here instead of being shown: a check that
+// makes its own report once it knows what is wrong (captures may nest).
+class ErrorCapture {
+ public:
+  ErrorCapture();
+  ~ErrorCapture();
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  // The texts reported so far, joined by "; " ("" when none).
+  const std::string& texts() const { return texts_; }
+
+ private:
+  static void keep(const char* text);
+  ErrorSink previousSink_;
+  ErrorCapture* previous_;
+  std::string texts_;
+};
 
 }  // namespace common

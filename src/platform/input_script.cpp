@@ -117,6 +117,10 @@ bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
     what = "expected a tick number at the start of the line";
     return false;
   }
+  if (tick > kMaxTick) {
+    what = "tick " + std::string(tickWord) + " is past the last tick a run may have (" + std::to_string(kMaxTick) + ")";
+    return false;
+  }
   ev.tick = tick;
   std::string_view verb = nextWord(rest);
   if (verb == "move" || verb == "click" || verb == "rclick") {

@@ -19,6 +19,10 @@ enum class ScriptVerb {
   Seed, Down, Up, RDown, RUp, KeyDown, KeyUp, Char
 };
 
+// The last tick a script or --ticks may name: 10,000,000 ticks are more than two
+// days of play, so that a run always ends.
+constexpr int64_t kMaxTick = 10'000'000;
+
 // The verbs of `act`, numbered as the pointer's modes are.
 constexpr int kActHand = 2, kActTalk = 3, kActLook = 4;
 

@@ -58,6 +58,9 @@ std::string utf8ToCp1251(std::string_view s, bool* ok) {
       }
       cp = (cp << 6) | (uint8_t(s[i + k]) & 0x3F);
     }
+    // The shortest form only, and no UTF-16 halves or code points past U+10FFFF.
+    constexpr uint32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+    if (good && (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) good = false;
     if (!good) {
       all = false;
       ++i;

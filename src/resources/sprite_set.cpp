@@ -24,6 +24,14 @@ FrameFault locateFrame(const uint8_t* set, size_t setSize, int index, FrameLocat
   return FrameFault::kNone;
 }
 
+bool looksLikeSpriteSet(const uint8_t* item, size_t size) {
+  const int count = spriteFrameCount(item, size);
+  if (count <= 0 || 3 + 2 * size_t(count) > size) return false;
+  size_t total = 3 + 2 * size_t(count);
+  for (int i = 0; i < count; ++i) total += common::readLe16(item + 3 + 2 * i);
+  return total == size;
+}
+
 bool frameFits(const uint8_t* bytes, size_t size) {
   if (size < kFrameHeaderSize) return false;
   const int width = common::readLe16s(bytes + 4);

@@ -31,6 +31,10 @@ int spriteFrameCount(const uint8_t* set, size_t setSize);
 // Finds frame `index` of the set, checking it against the set's `setSize` bytes.
 FrameFault locateFrame(const uint8_t* set, size_t setSize, int index, FrameLocation* where);
 
+// True when an item of unknown kind reads as a sprite set: kind byte 4, at least
+// one frame, and frame sizes that add up to exactly its size (the tools' guess).
+bool looksLikeSpriteSet(const uint8_t* item, size_t size);
+
 // True when the first byte of a stored frame (or item) marks it as packed.
 inline bool isPackedMethod(uint8_t firstByte) { return firstByte >= 1 && firstByte <= 3; }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "actors/layer_list.h"
+#include "actors/state_check.h"
 #include "common/le.h"
 #include "gfx/draw.h"
 #include "platform/messages.h"
@@ -67,6 +68,8 @@ void giveHero(int32_t opcode, const int32_t* block) {
 
 // A name of the save image: a zero must end it within its 14 bytes.
 bool terminatedName(const uint8_t* bytes) { return std::memchr(bytes, 0, kSavedNameSize) != nullptr; }
+
+StoryStateCheck g_storyCheck = nullptr;
 
 }  // namespace
 
@@ -476,8 +479,13 @@ bool GameScene::validState(const uint8_t* image) {
   const uint8_t* story = image + kImageStory;
   const int32_t count = common::readLe32s(story + actors::kLayerCountOffset);
   const int32_t hero = common::readLe32s(story + actors::kHeroIndexOffset);
-  return count >= 0 && count <= actors::kMaxLayers && hero >= 0 && hero < actors::kMaxLayers;
+  if (count < 0 || count > actors::kMaxLayers || hero < 0 || hero >= actors::kMaxLayers) return false;
+  if (!actors::validSavedState(story)) return false;  // the hero's state leads the story state
+  return !g_storyCheck || g_storyCheck(reinterpret_cast<const char*>(image + kImageVolume),
+                                       reinterpret_cast<const char*>(image + kImageSceneFile), story);
 }
+
+void setStoryStateCheck(StoryStateCheck check) { g_storyCheck = check; }
 
 void GameScene::restoreState(const uint8_t* image) {
   SaveRecord& record = saveRecord();

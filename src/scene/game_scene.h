@@ -37,6 +37,12 @@ EngineLinks& engineLinks();
 // The links to the real resource manager and actors.
 EngineLinks realEngineLinks();
 
+// What the story checks in a saved story state beyond the engine's own checks
+// (the actor slots its scenes use, their SceneArea words): installed by the
+// story's registry; true when the scene may be entered with it.
+using StoryStateCheck = bool (*)(const char* volume, const char* sceneFile, const uint8_t* story);
+void setStoryStateCheck(StoryStateCheck check);
+
 constexpr int kTimerSlots = 40;
 constexpr int32_t kSceneStateSize = 8428;
 constexpr int32_t kCommandLevel = 7;
@@ -86,7 +92,8 @@ class GameScene : public screens::GameSceneBase {
 
   // The index of the topmost actor with an opaque pixel at (x, y), or -1.
   static int32_t hitTest(int x, int y);
-  // Whether a saved image names a known scene and holds a usable actor list.
+  // Whether a saved image names a known scene and holds a usable actor list, a
+  // hero's state the actor code accepts, and a story state the story accepts.
   static bool validState(const uint8_t* image);
 
   SceneVariant variant() const { return variant_; }

@@ -75,9 +75,12 @@ void InventoryWindow::saveState(uint8_t* block) {
 }
 
 bool InventoryWindow::validState(const uint8_t* block) {
+  bool seen[kItemPictures + 1] = {};
   for (int i = 0; i < kInventoryColumns * kInventoryRows; ++i) {
     const int32_t item = common::readLe32s(block + 12 * i);
     if (item < 0 || item > kItemPictures) return false;
+    if (item != 0 && seen[item]) return false;  // no item is held twice
+    seen[item] = true;
   }
   const int32_t column = common::readLe32s(block + 240), row = common::readLe32s(block + 244);
   return column >= 0 && column < kInventoryColumns && row >= 0 && row < kInventoryRows;

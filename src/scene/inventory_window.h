@@ -36,6 +36,7 @@ class InventoryWindow : public screens::ScreenObject {
   void draw() override;
   void handleMessage(uint32_t msg, uint32_t wparam, int32_t lparam) override;
 
+  // Items 0..26, none in two cells, and a selected cell on the grid.
   static bool validState(const uint8_t* block);
 
   // The 24 x 24 picture of item number 1..26, or null.

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "common/codepage.h"
+#include "common/crc32.h"
 #include "common/data_files.h"
 #include "common/error_report.h"
+#include "common/le.h"
+#include "platform/file_access.h"
 #include "scene/control_panel.h"
 #include "scene/game_scene.h"
 #include "scene/inventory_window.h"
@@ -22,16 +25,21 @@ constexpr uint8_t kRunMark = 0xC0;
 std::string g_saveDirectory;
 bool g_saveDirectorySet = false;
 
+constexpr uint8_t kTrailerMagic[4] = {'K', 'V', 'S', 'V'};
+
 bool validSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// The whole coded file, at most twice the record (every byte written as a pair).
-bool readCoded(int slot, size_t size, std::vector<uint8_t>& coded) {
-  std::FILE* f = std::fopen(slotPath(slot).c_str(), "rb");
-  if (!f) return false;
-  coded.resize(2 * size + 2);
-  coded.resize(std::fread(coded.data(), 1, coded.size(), f));
-  std::fclose(f);
-  return true;
+// The longest file a record of `size` bytes can take: every byte coded as a pair,
+// then the trailer.
+size_t longestFile(size_t size) { return 2 * size + kTrailerSize; }
+
+bool readFile(int slot, size_t size, std::vector<uint8_t>& file) {
+  return platform::readRegularFile(slotPath(slot), longestFile(size), file) == platform::ReadResult::kOk;
+}
+
+bool trailerMatches(const uint8_t* trailer, const uint8_t* record, size_t size) {
+  return std::memcmp(trailer, kTrailerMagic, 4) == 0 && common::readLe32(trailer + 4) == kTrailerVersion &&
+         common::readLe32(trailer + 8) == size && common::readLe32(trailer + 12) == common::crc32(record, size);
 }
 
 }  // namespace
@@ -76,46 +84,91 @@ size_t decodeRuns(const uint8_t* in, size_t inSize, size_t& pos, uint8_t* out, s
   return stored;
 }
 
+bool decodeRunsExactly(const uint8_t* in, size_t inSize, size_t& pos, uint8_t* out, size_t n) {
+  size_t stored = 0;
+  while (stored < n) {
+    if (pos >= inSize) return false;
+    const uint8_t b = in[pos++];
+    size_t count = 1;
+    uint8_t value = b;
+    if ((b & kRunMark) == kRunMark) {
+      if (pos >= inSize) return false;
+      count = b & 0x3F;
+      value = in[pos++];
+    }
+    if (count > n - stored) return false;
+    std::memset(out + stored, value, count);
+    stored += count;
+  }
+  return true;
+}
+
 // ---- Slot files -----------------------------------------------------------
+
+std::vector<uint8_t> encodeSlotFile(const uint8_t* record, size_t size) {
+  std::vector<uint8_t> file;
+  file.reserve(longestFile(size));
+  const size_t head = std::min(size, size_t(kDescriptionSize));
+  encodeRuns(record, head, file);
+  encodeRuns(record + head, size - head, file);
+  uint8_t trailer[kTrailerSize];
+  std::memcpy(trailer, kTrailerMagic, 4);
+  common::writeLe32(trailer + 4, kTrailerVersion);
+  common::writeLe32(trailer + 8, uint32_t(size));
+  common::writeLe32(trailer + 12, common::crc32(record, size));
+  file.insert(file.end(), trailer, trailer + kTrailerSize);
+  return file;
+}
+
+bool decodeSlotFile(const std::vector<uint8_t>& file, uint8_t* record, size_t size) {
+  size_t pos = 0;
+  const size_t head = std::min(size, size_t(kDescriptionSize));
+  if (!decodeRunsExactly(file.data(), file.size(), pos, record, head) ||
+      !decodeRunsExactly(file.data(), file.size(), pos, record + head, size - head))
+    return false;
+  const size_t rest = file.size() - pos;
+  return rest == 0 || (rest == kTrailerSize && trailerMatches(file.data() + pos, record, size));
+}
 
 bool writeSlotFile(int slot, const uint8_t* record, size_t size) {
   if (!validSlot(slot) || size < size_t(kDescriptionSize)) return false;
-  std::vector<uint8_t> coded;
-  coded.reserve(2 * size);
-  encodeRuns(record, kDescriptionSize, coded);
-  encodeRuns(record + kDescriptionSize, size - kDescriptionSize, coded);
+  const std::vector<uint8_t> coded = encodeSlotFile(record, size);
   const std::string path = slotPath(slot), fresh = path + ".new";
-  std::FILE* f = std::fopen(fresh.c_str(), "wb");
+  // A "saveN.new" left by a run that died while saving, or put there by anyone,
+  // goes first: the new file is then created, never opened through a link.
+  platform::removeName(fresh);
+  std::FILE* f = platform::createExclusively(fresh);
   if (!f) return false;
   bool ok = std::fwrite(coded.data(), 1, coded.size(), f) == coded.size();
   ok = (std::fflush(f) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(fresh.c_str());
+  if (ok) ok = platform::replaceFile(fresh, path);
+  if (!ok) platform::removeName(fresh);
   return ok;
 }
 
 bool readSlotFile(int slot, uint8_t* record, size_t size) {
-  std::vector<uint8_t> coded;
-  if (!validSlot(slot) || !readCoded(slot, size, coded)) return false;
-  std::memset(record, 0, size);
-  size_t pos = 0;
-  const size_t head = std::min(size, size_t(kDescriptionSize));
-  decodeRuns(coded.data(), coded.size(), pos, record, head);
-  decodeRuns(coded.data(), coded.size(), pos, record + head, size - head);
+  std::vector<uint8_t> file;
+  if (!validSlot(slot) || !readFile(slot, size, file)) return false;
+  std::vector<uint8_t> decoded(size, 0);
+  if (!decodeSlotFile(file, decoded.data(), size)) return false;
+  std::memcpy(record, decoded.data(), size);
   return true;
 }
 
 bool readSlotDescription(int slot, char* description) {
+  std::vector<uint8_t> file;
+  if (!validSlot(slot) || !readFile(slot, kFullRecordSize, file)) return false;
   uint8_t bytes[kDescriptionSize] = {};
-  if (!readSlotFile(slot, bytes, sizeof bytes)) return false;
+  size_t pos = 0;
+  decodeRuns(file.data(), file.size(), pos, bytes, sizeof bytes);
   bytes[kDescriptionSize - 1] = 0;
   std::memcpy(description, bytes, sizeof bytes);
   return true;
 }
 
 void deleteSlotFile(int slot) {
-  if (validSlot(slot)) std::remove(slotPath(slot).c_str());  // a missing file is fine
+  if (validSlot(slot)) platform::removeName(slotPath(slot));  // a missing file is fine
 }
 
 // ---- Saving and restoring the game ---------------------------------------

@@ -3,18 +3,21 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "common/data_files.h"
+#include "common/error_report.h"
 #include "common/language.h"
+#include "platform/file_access.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
 #include "scene/script_model.h"
 #include "screens/test_card.h"
+#include "shell/data_check.h"
 #include "shell/data_search.h"
 #include "shell/input_recorder.h"
 #include "shell/language_choice.h"
@@ -37,6 +40,9 @@ namespace shell {
 namespace {
 
 constexpr const char* kTitle = " KALIVERA Dol (Morvel) ";
+// An input script longer than this is refused (the longest replays are a few
+// megabytes).
+constexpr size_t kMaxInputScript = size_t(16) << 20;
 constexpr const char* kDisplayRefused = "  256 color Video not support!\n\n HiColor or TrueColor must be!";
 
 platform::PixelFormat formatOfDepth(int depth) {
@@ -55,16 +61,16 @@ std::unique_ptr<platform::Platform> makeHeadless(const Options& o, std::optional
                                                  int& exitCode) {
   std::vector<platform::ScriptEvent> events;
   if (!o.inputScript.empty()) {
-    std::ifstream in(o.inputScript, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "kalivera: cannot read the input script %s\n", o.inputScript.c_str());
+    std::vector<uint8_t> bytes;
+    if (platform::readRegularFile(o.inputScript, kMaxInputScript, bytes) != platform::ReadResult::kOk) {
+      std::fprintf(stderr, "kalivera: cannot read the input script %s: %s\n", o.inputScript.c_str(),
+                   platform::lastFileError().c_str());
       exitCode = 2;
       return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string error;
-    if (!platform::parseInputScript(text.str(), events, error)) {
+    if (!platform::parseInputScript(text, events, error)) {
       std::fprintf(stderr, "kalivera: %s: %s\n", o.inputScript.c_str(), error.c_str());
       exitCode = 2;
       return nullptr;
@@ -161,6 +167,10 @@ std::string placesText(const std::vector<std::string>& folders) {
   return text;
 }
 
+// Detailed reports (an archive's refused item, a screenshot not written) go to
+// the standard error of whoever started the game.
+void printDetail(const char* text) { std::fprintf(stderr, "kalivera: %s\n", text); }
+
 // The box shown when the data is missing: what is missing, where it was looked
 // for, and what the player can do. (The language is not known yet: English.)
 std::string missingDataText(const std::vector<std::string>& folders) {
@@ -183,6 +193,14 @@ void chooseStartingLanguage(const Options& o) {
   common::setLanguageChoiceSink(rememberChosenLanguage);
 }
 
+// The box shown when the data is not whole: with no data at all, what to do;
+// else the file at fault and what is wrong with it.
+std::string dataFaultText(const DataFault& fault, const std::vector<std::string>& folders) {
+  if (!std::filesystem::exists(common::findDataFile(common::programDirectory(), "begin.vol")))
+    return missingDataText(folders);
+  return fault.path + "\n" + fault.what;
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& commandLine) {
@@ -201,6 +219,7 @@ int runGame(const std::vector<std::string>& commandLine) {
     std::printf("kalivera %s\n", KALIVERA_VERSION);
     return 0;
   }
+  common::setDetailSink(printDetail);
   const std::vector<std::string> dataFolders =
       o.dataDir.empty() ? dataFoldersOfThisProgram(commandLine.empty() ? "" : commandLine[0])
                         : std::vector<std::string>{withSlash(o.dataDir)};
@@ -217,12 +236,16 @@ int runGame(const std::vector<std::string>& commandLine) {
   // goes on from the page's callbacks after this frame is gone.
   auto objects = std::make_unique<GameObjects>();
   if (!platform->createWindow(kTitle, 320, 240)) return 1;
-  const std::string probe = common::findDataFile(common::programDirectory(), "begin.vol");
-  if (!std::filesystem::is_regular_file(probe)) {
-    platform->stopTimer();
-    platform->messageBox(missingDataText(dataFolders), kTitle);
-    platform->destroyWindow();
-    return 1;
+  if (!o.testCard) {
+    // The display test card needs no game data; everything else does.
+    const DataFault fault = checkGameData(common::programDirectory());
+    if (!fault.path.empty()) {
+      platform->stopTimer();
+      platform->messageBox(dataFaultText(fault, dataFolders), kTitle);
+      std::fprintf(stderr, "kalivera: the game data is not whole: %s %s\n", fault.path.c_str(), fault.what.c_str());
+      platform->destroyWindow();
+      return 1;
+    }
   }
   if (!objects->display.create(platform.get())) {
     platform->messageBox(kDisplayRefused, kTitle);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/input_script.h"
+
 namespace shell {
 namespace {
 
@@ -40,7 +42,7 @@ const char* usageText() {
          "  --record FILE           write the player's input to FILE as an input script\n"
          "  --headless              run without a window, driven by an input script\n"
          "  --input FILE            the input script of a headless run\n"
-         "  --ticks N               stop a headless run after N ticks\n"
+         "  --ticks N               stop a headless run after N ticks (at most 10000000)\n"
          "  --desktop WxHxD         the virtual desktop of a headless run (default 640x480x32)\n"
          "  --help, --version\n";
 }
@@ -102,7 +104,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!number(0, 4294967295LL, n)) return false;
       o.seed = uint32_t(n);
     } else if (a == "--ticks") {
-      if (!number(0, int64_t(1) << 40, n)) return false;
+      if (!number(0, platform::kMaxTick, n)) return false;
       o.ticks = n;
     } else if (a == "--scale") {
       if (!number(1, 8, n)) return false;
@@ -126,6 +128,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       return false;
     }
   }
+  if (o.help || o.version) return true;  // whatever else is asked, the help or the version is printed
   if (o.headless && !o.record.empty()) {
     error = "option --record records a game in the window, not a headless run";
     return false;

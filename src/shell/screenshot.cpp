@@ -1,10 +1,14 @@
 #include "shell/screenshot.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "common/error_report.h"
 #include "common/le.h"
 #include "display/display_device.h"
+#include "platform/file_access.h"
 
 namespace shell {
 
@@ -31,19 +35,47 @@ std::vector<uint8_t> encodeScreenshot(const display::DisplayDevice& d) {
   return out;
 }
 
-bool writeScreenshot(const std::string& path, const display::DisplayDevice& d) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+namespace {
+
+bool writeAll(std::FILE* f, const display::DisplayDevice& d) {
   if (!f) return false;
   const std::vector<uint8_t> bytes = encodeScreenshot(d);
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
 }
 
-void ScreenshotCounter::take(const display::DisplayDevice& d) {
-  char name[32];
-  std::snprintf(name, sizeof name, "ts%.4d.tga", next_);
-  ++next_;
-  writeScreenshot(name, d);
+void reportFailure(const std::string& name, const std::string& why) {
+  const std::string detail = "screenshot " + name + ": " + why;
+  common::reportDetail(detail.c_str());
+  common::showError("not create screenshot file");
+}
+
+}  // namespace
+
+bool writeScreenshot(const std::string& path, const display::DisplayDevice& d) {
+  return writeAll(platform::openRegularForWriting(path), d);
+}
+
+std::string ScreenshotCounter::take(const display::DisplayDevice& d) {
+  for (; next_ <= kLast; ++next_) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ts%.4d.tga", next_);
+    if (platform::pathExists(name)) continue;
+    std::FILE* f = platform::createExclusively(name);
+    if (!f && platform::pathExists(name)) continue;  // made by someone else meanwhile
+    ++next_;
+    if (!f) {
+      reportFailure(name, platform::lastFileError());
+      return "";
+    }
+    if (writeAll(f, d)) return name;
+    const std::string why = std::strerror(errno);
+    platform::removeName(name);  // a part-written file is no screenshot
+    reportFailure(name, why);
+    return "";
+  }
+  reportFailure("ts0000.tga .. ts9999.tga", "every name is taken");
+  return "";
 }
 
 }  // namespace shell

@@ -16,14 +16,19 @@ constexpr size_t kScreenshotSize = 18 + 768 + 320 * 240;
 
 // The file's bytes for the display's current frame and palette.
 std::vector<uint8_t> encodeScreenshot(const display::DisplayDevice& display);
-// Writes them to `path`; false (and nothing written) when the file cannot be opened.
+// Writes them to `path` (a regular file, created or overwritten; never a FIFO or
+// device). False, with nothing written, when it cannot be opened.
 bool writeScreenshot(const std::string& path, const display::DisplayDevice& display);
 
-// The F11 key: ts0000.tga, ts0001.tga, ... in the current directory, counting from
-// 0 in every run. A file that cannot be written is skipped silently.
+// The F11 key: the first free name of ts0000.tga .. ts9999.tga in the current
+// directory, created anew (an existing file or link of that name is never
+// touched), counting on from the last one taken. A screenshot that cannot be
+// written is reported ("not create screenshot file" and a detailed report).
 class ScreenshotCounter {
  public:
-  void take(const display::DisplayDevice& display);
+  static constexpr int kLast = 9999;
+  // The name written, or "" after a report.
+  std::string take(const display::DisplayDevice& display);
   int next() const { return next_; }
 
  private:

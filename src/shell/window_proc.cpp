@@ -1,6 +1,7 @@
 #include "shell/window_proc.h"
 
 #include "common/le.h"
+#include "platform/file_access.h"
 #include "scene/scene_switch.h"
 
 namespace shell {
@@ -66,7 +67,9 @@ void WindowProc::handle(const platform::Message& m) {
       }
       return;
     case kMsgRunnerShot:
-      writeScreenshot(m.text, objects_.display);
+      if (!writeScreenshot(m.text, objects_.display))
+        std::fprintf(stderr, "kalivera: cannot write the screenshot %s: %s\n", m.text.c_str(),
+                     platform::lastFileError().c_str());
       return;
     case kMsgRunnerWord:
       printWord(m.wparam);

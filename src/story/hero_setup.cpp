@@ -2,19 +2,29 @@
 
 #include "actors/hero.h"
 #include "common/instance.h"
+#include "layout/main.h"
 #include "resources/item_block.h"
 #include "resources/resource_manager.h"
-#include "scene/script_model.h"
 #include "scene/inventory_window.h"
+#include "scene/script_model.h"
+#include "story/kit/items.h"
 
 namespace story {
 namespace {
 
-constexpr int kHeroFrameBuffer = 3000;
-constexpr const char* kHeroSets[8] = {"MU.VGA", "MUR.VGA", "MR.VGA", "MDR.VGA",
-                                      "MD.VGA", "MDL.VGA", "ML.VGA",  "MUL.VGA"};
-// Walking cycles: 7 frames a direction, 11 for left and right; frame 0 stands.
-const actors::AnimationRecord kHeroWalk[8] = {{0, 7}, {1, 7}, {2, 11}, {3, 7}, {4, 7}, {5, 7}, {6, 11}, {7, 7}};
+using namespace layout::main;
+
+// His sets by direction, 0 up clockwise to 7 up-left; frame 0 stands, the rest
+// is the walking cycle.
+constexpr const layout::SpriteItem* kHeroSets[8] = {&kMU, &kMUR, &kMR, &kMDR, &kMD, &kMDL, &kML, &kMUL};
+constexpr uint32_t kHeroFrameBuffer = kMU.buffer;
+const actors::AnimationRecord kHeroWalk[8] = {{0, kMU.frames},  {1, kMUR.frames}, {2, kMR.frames},
+                                              {3, kMDR.frames}, {4, kMD.frames},  {5, kMDL.frames},
+                                              {6, kML.frames},  {7, kMUL.frames}};
+static_assert(kMUR.buffer == kHeroFrameBuffer && kMR.buffer == kHeroFrameBuffer && kMDR.buffer == kHeroFrameBuffer &&
+                  kMD.buffer == kHeroFrameBuffer && kMDL.buffer == kHeroFrameBuffer &&
+                  kML.buffer == kHeroFrameBuffer && kMUL.buffer == kHeroFrameBuffer,
+              "his eight sets share one frame buffer");
 
 uint8_t g_frameBuffer[kHeroFrameBuffer];
 bool g_loaded = false;
@@ -28,14 +38,14 @@ bool loadHero() {
   actors::Actor* hero = actors::heroActor();
   bool all = true;
   for (int d = 0; d < 8; ++d) {
-    if (!hero->spriteSets[d]) hero->spriteSets[d] = resources::loadItem(kHeroSets[d]);
+    if (!hero->spriteSets[d]) hero->spriteSets[d] = kit::loadKeptSprites(*kHeroSets[d]);
     all = all && hero->spriteSets[d] != nullptr;
     hero->animations[d] = &kHeroWalk[d];
   }
   hero->frameBuffer = g_frameBuffer;
   hero->frameBufferSize = kHeroFrameBuffer;
-  hero->rect->width = 28;
-  hero->rect->height = 52;
+  hero->rect->width = kMU.cellWidth;
+  hero->rect->height = kMU.cellHeight;
   g_loaded = all;
   return all;
 }
@@ -64,7 +74,8 @@ void endRun() {
 }
 
 void giveStartingItems() {
-  for (int32_t item = 1; item <= 3; ++item) scene::giveItem(item);
+  for (int32_t item = 1; item <= 3; ++item)
+    if (!scene::hasItem(item)) scene::giveItem(item);
 }
 
 }  // namespace story

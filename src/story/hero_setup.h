@@ -12,7 +12,8 @@ bool loadHero();
 bool heroLoaded();
 // Opens BEGIN.VOL / MAIN.SZN, loads him, closes it again.
 bool loadHeroFromTitleVolume();
-// Gives the starting items 1, 2 and 3, as the title does at the start of a game.
+// Gives the starting items 1, 2 and 3, as the title does at the start of a game;
+// an item the hero holds already is not given twice.
 void giveStartingItems();
 // The end of a run: the scene on screen frees what it loaded (its leave routine,
 // as when the next scene is entered), and Ned's sets are freed.

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "common/codepage.h"
-#include "common/instance.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
-#include "resources/resource_manager.h"
+#include "layout/catalogue.h"
 #include "screens/entry_points.h"
 #include "story/hero_setup.h"
 #include "story/kit/scene_kit.h"
@@ -76,19 +75,15 @@ void paintParchment(const SceneSpec& spec) {
   }
 }
 
-// The palette of the scene file: its first item whose name ends in "PAL.VGA".
+// The palette of the scene file, as its manifest names it.
 layout::PaletteItem g_palette{nullptr};
-const layout::PaletteItem* findPalette() {
-  resources::ResourceManager* m = common::Instance<resources::ResourceManager>::get();
-  if (!m || !m->isOpen()) return nullptr;
-  for (int i = 0; i < 100; ++i) {
-    const char* name = m->itemEntry(i).name;
-    const size_t n = std::strlen(name);
-    if (n >= 7 && std::strcmp(name + n - 7, "PAL.VGA") == 0) {
-      g_palette.name = name;
+const layout::PaletteItem* findPalette(const SceneSpec& spec) {
+  for (const resources::CatalogueRow& row : layout::kCatalogue)
+    if (row.item.kind == resources::ItemKind::kPalette && std::strcmp(row.volume, spec.volume) == 0 &&
+        std::strcmp(row.sceneFile, spec.sceneFile) == 0) {
+      g_palette.name = row.item.name;
       return &g_palette;
     }
-  }
   return nullptr;
 }
 
@@ -133,7 +128,7 @@ void startPlaceholder(scene::ScriptContext& context) {
   }
   g_scene = kit::Scene{
       .id = SceneId(spec - kSceneSpecs),
-      .palette = findPalette(),
+      .palette = findPalette(*spec),
       .layers = kLayers,
       .hotspots = kHotspots,
       .heroAreas = cut ? std::span<const kit::WalkArea>() : kHeroAreas,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
+#include "platform/text_codepage.h"
 
 using platform::parseInputScript;
 using platform::ScriptEvent;
@@ -77,12 +78,49 @@ TEST(InputScript, ReportsTheLineOfAMalformedEvent) {
       {"0 click 40000 1\n", "line 1: coordinate out of range"},
       {"0\n", "line 1: missing verb"},
       {"0 text \xe2\x82\xbf\n", "line 1: text has characters that code page 1251 cannot hold"},
+      {"10000001 quit\n", "line 1: tick 10000001 is past the last tick a run may have (10000000)"},
+      {"99999999999999999999 quit\n", "line 1: expected a tick number at the start of the line"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptEvent> ev;
     std::string error;
     EXPECT_FALSE(parseInputScript(c.script, ev, error)) << c.script;
     EXPECT_EQ(error, c.error) << c.script;
+  }
+}
+
+TEST(InputScript, TheLastTickARunMayHaveIsAccepted) {
+  std::vector<ScriptEvent> ev;
+  std::string error;
+  EXPECT_TRUE(parseInputScript("10000000 quit\n", ev, error)) << error;
+}
+
+// Only the shortest form of each character: an overlong form ("/" in two bytes
+// hides a path separator from a check of the bytes), a UTF-16 half or a code point
+// past U+10FFFF is malformed, and so is the text.
+TEST(Utf8, OnlyWellFormedShortestSequencesDecode) {
+  struct Case {
+    const char* utf8;
+    bool ok;
+    const char* cp1251;
+  };
+  const Case cases[] = {
+      {"Hi", true, "Hi"},
+      {"\xd0\x9f\xd1\x80\xd0\xb8", true, "\xcf\xf0\xe8"},  // При
+      {"\xe2\x80\x94", true, "\x97"},                       // an em dash, three bytes
+      {"\xc0\xaf", false, ""},                               // "/" overlong in two bytes
+      {"\xc1\xbf", false, ""},                               // 0x7F overlong
+      {"\xe0\x80\xaf", false, ""},                           // "/" in three bytes
+      {"\xe0\x90\x9f", false, ""},                           // U+041F (П) in three bytes
+      {"\xf0\x80\x80\xaf", false, ""},                       // "/" in four bytes
+      {"\xed\xa0\x80", false, ""},                           // a UTF-16 half
+      {"\xf4\x90\x80\x80", false, ""},                       // past U+10FFFF
+      {"a\xc0\xaf" "b", false, "ab"},                         // the rest still decodes
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_EQ(platform::utf8ToCp1251(c.utf8, &ok), c.cp1251) << c.utf8;
+    EXPECT_EQ(ok, c.ok) << c.utf8;
   }
 }
 

@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+
+#include "common/crc32.h"
 
 #include "scene/scene_switch.h"
 #include "support/scene_fixture.h"
@@ -196,13 +200,92 @@ TEST_F(SaveTest, CorruptedFilesAreRefusedWithoutTouchingTheGame) {
   EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(17)});
 }
 
-TEST_F(SaveTest, AShortButValidFileRestoresWhatItHoldsAndZerosForTheRest) {
+TEST_F(SaveTest, OnlyAWholeRecordRestoresWithAMatchingTrailerOrNoneAtAll) {
   saveRecord().storyState[7999] = 9;
   const std::vector<uint8_t> good = currentRecord();
-  // Everything up to StoryState byte 7010 survives; the rest reads as zero.
-  writeFile(8, codedRecord(std::vector<uint8_t>(good.begin(), good.begin() + 308 + 428 + 7010)));
-  ASSERT_TRUE(restoreGame(8, nullptr));
-  EXPECT_EQ(saveRecord().storyState[7999], 0);
+  const std::vector<uint8_t> written = fileBytes(9);
+  const std::vector<uint8_t> coded = codedRecord(good);
+  // The file the game writes: the coded record, then "KVSV", version 1, the
+  // record's length and its CRC-32.
+  ASSERT_EQ(written.size(), coded.size() + kTrailerSize);
+  EXPECT_TRUE(std::equal(coded.begin(), coded.end(), written.begin()));
+  const uint8_t* trailer = written.data() + coded.size();
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(trailer), 4), "KVSV");
+  EXPECT_EQ(common::readLe32(trailer + 4), 1u);
+  EXPECT_EQ(common::readLe32(trailer + 8), kFullRecordSize);
+  EXPECT_EQ(common::readLe32(trailer + 12), common::crc32(good.data(), good.size()));
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    bool restores;
+  };
+  std::vector<uint8_t> badCrc = written;
+  badCrc.back() ^= 1;
+  std::vector<uint8_t> otherVersion = written;
+  otherVersion[coded.size() + 4] = 2;
+  std::vector<uint8_t> overshoot = coded;
+  overshoot.push_back(0xC2);  // one byte too many, in a run
+  overshoot.push_back(0);
+  std::vector<uint8_t> shortOfOne = codedRecord(std::vector<uint8_t>(good.begin(), good.end() - 1));
+  const Case cases[] = {
+      {"as written", written, true},
+      {"an older file: the record alone", coded, true},
+      {"a record one byte short", shortOfOne, false},
+      {"cut to the first 308 + 428 + 7010 bytes of the record",
+       codedRecord(std::vector<uint8_t>(good.begin(), good.begin() + 308 + 428 + 7010)), false},
+      {"a run past the record's end", overshoot, false},
+      {"one trailing byte", [&] { auto f = coded; f.push_back(0); return f; }(), false},
+      {"a trailer with a wrong CRC", badCrc, false},
+      {"a trailer of another version", otherVersion, false},
+      {"a trailer and then a byte more", [&] { auto f = written; f.push_back(0); return f; }(), false},
+  };
+  for (const Case& c : cases) {
+    writeFile(8, c.file);
+    errors().clear();
+    saveRecord().storyState[7999] = 0;
+    sceneControl().restored = 0;
+    EXPECT_EQ(restoreGame(8, nullptr), c.restores) << c.what;
+    EXPECT_EQ(saveRecord().storyState[7999], c.restores ? 9 : 0) << c.what;
+    EXPECT_EQ(errors(), c.restores ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"not open restore file\n" + slotPath(8)})
+        << c.what;
+  }
+}
+
+TEST_F(SaveTest, SlotsThatAreNoRegularFilesAreHarmless) {
+  ASSERT_TRUE(saveGame(3, "kept"));
+  // A FIFO, a directory and a link to a directory under slot names: the menu reads
+  // no description from them, and a restore refuses them at once.
+  ASSERT_EQ(::mkfifo(slotPath(4).c_str(), 0600), 0);
+  std::filesystem::create_directory(slotPath(5));
+  std::filesystem::create_directory_symlink(dir_.dir(), slotPath(6));
+  for (int slot : {4, 5, 6}) {
+    char description[20] = {'k', 0};
+    EXPECT_FALSE(readSlotDescription(slot, description)) << slot;
+    errors().clear();
+    EXPECT_FALSE(restoreGame(slot, description)) << slot;
+    EXPECT_EQ(errors(), std::vector<std::string>{"not open restore file\n" + slotPath(slot)}) << slot;
+  }
+  SaveMenu menu;  // builds, reading every slot, without waiting on the FIFO
+  EXPECT_EQ(menu.cell(1, 4).used, 0);  // slot 4
+  EXPECT_EQ(menu.cell(1, 3).used, 1);  // slot 3
+}
+
+TEST_F(SaveTest, ALinkNamedLikeTheNewFileIsReplacedNotFollowed) {
+  // Someone's file, and links to it where the save writes its new file and its slot.
+  const std::string victim = dir_.file("victim.txt");
+  std::ofstream(victim) << "not a save";
+  std::filesystem::create_symlink(victim, slotPath(2) + ".new");
+  ASSERT_TRUE(saveGame(2, "linked"));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
+  EXPECT_FALSE(std::filesystem::is_symlink(slotPath(2)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(slotPath(2)));
+  EXPECT_FALSE(std::filesystem::exists(slotPath(2) + ".new"));
+  char description[20] = {};
+  ASSERT_TRUE(readSlotDescription(2, description));
+  EXPECT_STREQ(description, "linked");
 }
 
 // ---- The menu -------------------------------------------------------------------

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "common/data_files.h"
+#include "common/error_report.h"
 #include "common/le.h"
 #include "display/display_device.h"
 #include "platform/headless_platform.h"
+#include "shell/data_check.h"
+#include "shell/game.h"
 #include "shell/options.h"
 #include "shell/screenshot.h"
 #include "shell/window_proc.h"
@@ -70,12 +76,24 @@ TEST(Options, ParseAndRefuse) {
       {{"--desktop", "800x600"}, "option --desktop takes WIDTHxHEIGHTxDEPTH, e.g. 640x480x32 (depth 8, 16, 24 or 32)"},
       {{"--headless"}, "a headless run needs --input FILE or --ticks N"},
       {{"--language", "de"}, "option --language takes en or ru"},
+      {{"--ticks", "10000001"}, "option --ticks needs a number from 0 to 10000000"},
   };
   for (const Bad& b : bad) {
     Options x;
     std::string e;
     EXPECT_FALSE(parseOptions(b.args, x, e)) << b.args[0];
     EXPECT_EQ(e, b.error);
+  }
+}
+
+TEST(Options, HelpAndVersionWinOverEverythingElse) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help", "--headless"},
+                                               std::vector<std::string>{"--headless", "-h"},
+                                               std::vector<std::string>{"--version", "--headless"}}) {
+    Options o;
+    std::string error;
+    EXPECT_TRUE(parseOptions(args, o, error)) << args[0] << " " << args[1] << ": " << error;
+    EXPECT_TRUE(o.help || o.version);
   }
 }
 
@@ -183,4 +201,117 @@ TEST(WindowProc, F6QuitsWithoutRoutingAndF11ShootsThenRoutes) {
   proc.handle({kMsgClose, 0, 0, {}});
   EXPECT_EQ(platform.getMessage().msg, kMsgQuit);
   std::filesystem::current_path(oldCwd);
+}
+
+namespace {
+std::vector<std::string>& shown() {
+  static std::vector<std::string> list;
+  return list;
+}
+void recordShown(const char* text) { shown().emplace_back(text); }
+}  // namespace
+
+TEST(Screenshot, F11TakesTheNextFreeNameAndNeverOverwrites) {
+  testsupport::TempDir dir;
+  const auto oldCwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.dir());
+  dir.write("ts0000.tga", std::string("an earlier run's screenshot"));
+  std::filesystem::create_symlink(dir.file("elsewhere"), dir.file("ts0001.tga"));  // a dangling link
+  std::filesystem::create_directory(dir.file("ts0003.tga"));
+  platform::HeadlessPlatform platform({}, {});
+  display::DisplayDevice display;
+  ASSERT_EQ(display.create(&platform), 1);
+  ScreenshotCounter shots;
+  EXPECT_EQ(shots.take(display), "ts0002.tga");
+  EXPECT_EQ(shots.take(display), "ts0004.tga");
+  EXPECT_EQ(std::filesystem::file_size(dir.file("ts0002.tga")), kScreenshotSize);
+  EXPECT_EQ(dir.read("ts0000.tga").size(), 27u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere")));
+  std::filesystem::current_path(oldCwd);
+}
+
+TEST(Screenshot, AScreenshotThatCannotBeWrittenIsReported) {
+  const auto oldCwd = std::filesystem::current_path();
+  {
+    testsupport::TempDir dir;
+    std::filesystem::current_path(dir.dir());
+  }  // the working directory is gone: nothing can be created in it
+  platform::HeadlessPlatform platform({}, {});
+  display::DisplayDevice display;
+  ASSERT_EQ(display.create(&platform), 1);
+  shown().clear();
+  const common::ErrorSink old = common::setErrorSink(recordShown);
+  ScreenshotCounter shots;
+  EXPECT_EQ(shots.take(display), "");
+  common::setErrorSink(old);
+  std::filesystem::current_path(oldCwd);
+  EXPECT_EQ(shown(), std::vector<std::string>{"not create screenshot file"});
+}
+
+// The start-up check of the data, and what the program does when it fails.
+TEST(StartUp, EveryArchiveIsCheckedAndAFaultStopsTheGameWithItsReason) {
+  const std::string built = std::string(KALIVERA_BINARY).substr(0, std::string(KALIVERA_BINARY).rfind('/') + 1);
+  EXPECT_EQ(checkGameData(built).path, "") << checkGameData(built).what;
+  testsupport::TempDir dir;
+  for (const char* name : {"BEGIN.VOL", "RES00.VOL", "RES01.VOL", "RES02.VOL", "RES03.VOL", "RES04.VOL", "RES05.VOL",
+                           "res06.vol"})
+    std::filesystem::copy_file(built + name, dir.file(name));
+  struct Case {
+    const char* file;
+    std::function<void(const std::string&)> damage;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"BEGIN.VOL", [](const std::string& p) { std::filesystem::remove(p); }, "is missing"},
+      {"BEGIN.VOL", [](const std::string& p) { std::filesystem::resize_file(p, 0); },
+       "0 bytes, shorter than the directory of a volume (220)"},
+      {"RES03.VOL", [](const std::string& p) { std::filesystem::resize_file(p, 1000); }, "lies outside the volume"},
+      {"RES05.VOL", [](const std::string& p) { std::filesystem::remove(p); std::filesystem::create_directory(p); },
+       "is not a file"},
+      {"res06.vol", [](const std::string& p) { std::filesystem::resize_file(p, 5000); }, "shorter than the interface file"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.file(c.file);
+    std::filesystem::copy_file(built + c.file, dir.file("saved"));
+    c.damage(path);
+    const DataFault fault = checkGameData(dir.dir());
+    EXPECT_EQ(fault.path, path) << c.file;
+    EXPECT_NE(fault.what.find(c.what), std::string::npos) << c.file << ": " << fault.what;
+    // The whole program: a message box naming the file, on the standard error in
+    // the headless runner, and exit code 1.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runGame({"kalivera", "--headless", "--ticks", "5", "--data", dir.dir(), "--save-dir", dir.dir()}), 1)
+        << c.file;
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("kalivera: the game data is not whole: " + path + " "), std::string::npos) << told;
+    EXPECT_NE(told.find(c.what), std::string::npos) << told;
+    std::filesystem::remove_all(path);
+    std::filesystem::rename(dir.file("saved"), path);
+  }
+  EXPECT_EQ(checkGameData(dir.dir()).path, "");
+}
+
+TEST(StartUp, AnInputScriptMustBeARegularFileOfAtMostSixteenMegabytes) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder"));
+  dir.write("huge", std::string());
+  std::filesystem::resize_file(dir.file("huge"), (size_t(16) << 20) + 1);
+  struct Case {
+    const char* script;
+    const char* reason;  // told on the standard error
+  };
+  const Case cases[] = {
+      {"fifo", "not a regular file"},      {"folder", "not a regular file"},
+      {"huge", "longer than 16777216 bytes"}, {"missing", "No such file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.script[0] == '/' ? c.script : dir.file(c.script);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runGame({"kalivera", "--headless", "--input", path}), 2) << c.script;
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("kalivera: cannot read the input script " + path + ": " + c.reason), std::string::npos)
+        << told;
+  }
 }

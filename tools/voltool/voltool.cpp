@@ -1,15 +1,17 @@
 // voltool: lists, checks, extracts and packs the game's volume archives.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/error_report.h"
 #include "common/le.h"
+#include "layout/catalogue.h"
 #include "manifest.h"
 #include "png_out.h"
+#include "resources/archive_check.h"
 #include "resources/directory.h"
 #include "resources/item_block.h"
 #include "resources/resource_manager.h"
@@ -28,7 +30,7 @@ const char* kUsage =
     "  list ARCHIVE                          scene files and items: sizes, method, kind\n"
     "  extract [--png PALETTE] [--width W] ARCHIVE SCENEFILE ITEM OUTFILE\n"
     "                                        the item's unpacked bytes, or PNG images\n"
-    "  check ARCHIVE...                      every item unpacks, every sprite set is whole\n"
+    "  check ARCHIVE...                      every item is what its scene expects; res06.vol's layout\n"
     "  pack MANIFEST ARCHIVE                 builds an archive from a manifest\n";
 
 const char* kListHelp =
@@ -36,7 +38,8 @@ const char* kListHelp =
     "Prints each scene file of the volume archive and each of its items: stored size,\n"
     "unpacked size, method (stored, lzss = method 2, huffman = method 1 or 3) and what\n"
     "the item looks like: a palette (768 bytes), a sprite set (frame count and frame\n"
-    "sizes, packed frames marked) or a picture (its bytes; rows of 320 when they divide).\n";
+    "sizes, packed frames marked) or a picture (its bytes; rows of 320 when they divide).\n"
+    "An archive named res06.vol is described as the interface file it is.\n";
 
 const char* kExtractHelp =
     "usage: voltool extract [--png PALETTE] [--width W] ARCHIVE SCENEFILE ITEM OUTFILE\n"
@@ -49,8 +52,14 @@ const char* kExtractHelp =
 
 const char* kCheckHelp =
     "usage: voltool check ARCHIVE...\n"
-    "Opens every scene file and unpacks every item; hands out every frame of every\n"
-    "sprite set (an item starting with kind byte 4 whose frame sizes add up to its size).\n"
+    "Checks a volume archive as the game does: its directories lie within the file and\n"
+    "hold the scene files the game asks of a volume of that name; every item a scene\n"
+    "expects (the game's catalogue, written from the scene manifests) is there and is\n"
+    "what the scene expects: a palette of 768 bytes, a picture of its layer's size, a\n"
+    "sprite set of its frame count whose every frame lies inside it and inside its cell\n"
+    "and fits the frame buffer. Every other item must unpack and a sprite set among\n"
+    "them hand out all its frames. An archive named res06.vol is checked as the\n"
+    "interface file: its header, the sheet's rows and the picture behind them.\n"
     "Prints one line per fault, naming the archive, the scene file and the item, and\n"
     "exits with 1 when there was any; duplicate names count as faults (the second entry\n"
     "can never be loaded).\n";
@@ -119,18 +128,37 @@ struct Archive {
   std::vector<resources::DirectoryEntry> entries;
 };
 
+bool isInterfaceFile(const std::string& path) {
+  std::string name = Archive::nameOf(path);
+  for (char& c : name) c = char(std::tolower(uint8_t(c)));
+  return name == "res06.vol";
+}
+
+// res06.vol is no volume: it holds the interface sheet and the picture screen's
+// picture at fixed places.
+int listInterfaceFile(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  uint8_t header[18] = {};
+  const bool read = f && std::fread(header, 1, sizeof header, f) == sizeof header;
+  if (f) std::fclose(f);
+  if (!read) return fail(path + ": cannot be read");
+  std::printf("%s: the interface file\n", path.c_str());
+  std::printf("  sheet    offset %zu, %d x %d pixels, its colour map at 18\n", resources::kInterfaceSheetOffset,
+              common::readLe16(header + 12), common::readLe16(header + 14));
+  std::printf("  picture  offset %zu: its palette (768 bytes), then 320 x 240 pixels, bottom row first\n",
+              resources::kInterfacePictureOffset);
+  const std::string fault = resources::interfaceFault(path);
+  if (!fault.empty()) std::printf("  [%s]\n", fault.c_str());
+  return 0;
+}
+
 const char* methodName(const Bytes& stored) {
   if (stored.empty() || !resources::isPackedMethod(stored[0])) return "stored";
   return stored[0] == 2 ? "lzss" : stored[0] == 1 ? "huffman" : "huffman(3)";
 }
 
-bool looksLikeSpriteSet(const uint8_t* item, size_t size) {
-  const int count = resources::spriteFrameCount(item, size);
-  if (count <= 0 || 3 + 2 * size_t(count) > size) return false;
-  size_t total = 3 + 2 * size_t(count);
-  for (int i = 0; i < count; ++i) total += common::readLe16(item + 3 + 2 * i);
-  return total == size;
-}
+using resources::looksLikeSpriteSet;
+using resources::printableName;
 
 std::string describeSet(ResourceManager& m, const uint8_t* set, Bytes& frameBuffer) {
   const int count = resources::spriteFrameCount(set, resources::itemSize(set));
@@ -173,13 +201,14 @@ bool wantsHelp(const std::vector<std::string>& args) {
 int list(const std::vector<std::string>& args) {
   if (wantsHelp(args)) return std::fputs(kListHelp, stdout), 0;
   if (args.size() != 1) return std::fputs(kListHelp, stderr), 2;
+  if (isInterfaceFile(args[0])) return listInterfaceFile(args[0]);
   Archive a(args[0]);
   std::string error;
   if (!a.readDirectory(&error)) return fail(error);
   Bytes frameBuffer(resources::kMaxItemSize);
   for (const resources::DirectoryEntry& scene : a.entries) {
     if (scene.isFree()) continue;
-    std::printf("%s  offset %u, %u bytes\n", scene.name, scene.offset, scene.size);
+    std::printf("%s  offset %u, %u bytes\n", printableName(scene.name).c_str(), scene.offset, scene.size);
     if (!scene.nameValid || !a.manager.fileVolume(a.volume.c_str(), scene.name)) {
       std::printf("  (cannot be opened: %s)\n", scene.nameValid ? takeReports().c_str() : "name without end");
       a.manager.close();
@@ -195,8 +224,8 @@ int list(const std::vector<std::string>& args) {
       std::string kind = item ? describe(a.manager, item, frameBuffer) : "";
       const std::string faults = takeReports();
       if (!faults.empty()) kind += (kind.empty() ? "" : " ") + std::string("[") + faults + "]";
-      std::printf("  %-14s %9u %9zu  %-10s %s\n", e.name, e.size, resources::itemSize(item), methodName(stored),
-                  kind.c_str());
+      std::printf("  %-14s %9u %9zu  %-10s %s\n", printableName(e.name).c_str(), e.size, resources::itemSize(item),
+                  methodName(stored), kind.c_str());
       resources::freeItem(item);
     }
     a.manager.close();
@@ -207,65 +236,17 @@ int list(const std::vector<std::string>& args) {
 // ---- check -----------------------------------------------------------------------
 
 int checkArchive(const std::string& path) {
-  Archive a(path);
-  std::string error;
-  if (!a.readDirectory(&error)) return fail(error), 1;
-  int faults = 0, items = 0, scenes = 0;
-  auto fault = [&](const std::string& where, const std::string& what) {
-    std::printf("%s: %s: %s\n", path.c_str(), where.c_str(), what.c_str());
-    ++faults;
-  };
-  Bytes frameBuffer(resources::kMaxItemSize);
-  std::map<std::string, int> sceneNames;
-  for (const resources::DirectoryEntry& scene : a.entries) {
-    if (scene.isFree()) continue;
-    if (!scene.nameValid) {
-      fault(scene.name, "scene file name has no end within 14 bytes");
-      continue;
-    }
-    if (sceneNames[scene.name]++) {
-      fault(scene.name, "duplicate scene file name; this entry can never be opened");
-      continue;
-    }
-    ++scenes;
-    if (!a.manager.fileVolume(a.volume.c_str(), scene.name)) {
-      fault(scene.name, takeReports());
-      a.manager.close();
-      continue;
-    }
-    std::map<std::string, int> itemNames;
-    for (int i = 0; i < resources::kItemEntries; ++i) {
-      const resources::DirectoryEntry& e = a.manager.itemEntry(i);
-      const std::string where = std::string(scene.name) + "/" + e.name;
-      if (e.isFree()) continue;
-      ++items;
-      if (!e.nameValid) {
-        fault(where, "item name has no end within 14 bytes");
-        continue;
-      }
-      if (itemNames[e.name]++) fault(where, "duplicate item name; this entry can never be loaded");
-      uint8_t* item = a.manager.loadItemAt(i);
-      const std::string reported = takeReports();
-      if (!item || !reported.empty() || !a.manager.lastUnpackOk()) {
-        fault(where, reported.empty() ? "does not unpack" : reported);
-        resources::freeItem(item);
-        continue;
-      }
-      if (looksLikeSpriteSet(item, resources::itemSize(item))) {
-        const int count = resources::spriteFrameCount(item, resources::itemSize(item));
-        for (int f = 0; f < count; ++f) {
-          const uint8_t* header = nullptr;
-          if (!a.manager.Zagr_sprt_volume(item, f, &header, frameBuffer.data(), frameBuffer.size()))
-            fault(where, "frame " + std::to_string(f) + ":" + takeReports());
-        }
-      }
-      resources::freeItem(item);
-    }
-    a.manager.close();
+  const bool interface = isInterfaceFile(path);
+  const resources::ArchiveReport report =
+      interface ? resources::checkInterfaceFile(path) : resources::checkVolumeFile(path, story::layout::kCatalogue);
+  for (const std::string& fault : report.faults) std::printf("%s: %s\n", path.c_str(), fault.c_str());
+  if (!report.faults.empty()) return 1;
+  if (interface) {
+    std::printf("%s: ok, the interface sheet and the picture screen's picture\n", path.c_str());
+  } else {
+    std::printf("%s: ok, %d scene file%s, %d item%s\n", path.c_str(), report.sceneFiles,
+                report.sceneFiles == 1 ? "" : "s", report.items, report.items == 1 ? "" : "s");
   }
-  if (faults) return 1;
-  std::printf("%s: ok, %d scene file%s, %d item%s\n", path.c_str(), scenes, scenes == 1 ? "" : "s", items,
-              items == 1 ? "" : "s");
   return 0;
 }
 

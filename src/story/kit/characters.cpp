@@ -6,6 +6,7 @@
 
 #include "actors/layer_list.h"
 #include "actors/scene_picture.h"
+#include "actors/state_check.h"
 #include "actors/walk_graph.h"
 #include "scene/script_model.h"
 #include "story/kit/context.h"
@@ -85,6 +86,20 @@ void setUpControl(CharacterSlot& s) {
   s.actor.control = &s.control;
 }
 
+// The character's slot cleared and the character at its place.
+void place(CharacterSlot& s) {
+  const Character& c = *s.spec;
+  if (!s.actor.state) return;
+  std::memset(s.actor.state, 0, size_t(actors::kStateSlotBytes));
+  const actors::ActorStateView v = s.actor.view();
+  v.setFlags(c.flags | uint32_t(c.facing & 7));
+  v.setDefaultResult(c.stepDelay);
+  v.setSpriteSet(c.set == kWalkingSet ? c.facing : c.set);
+  v.setScratch(c.scratch);
+  v.setX(c.place.x);
+  v.setY(c.place.y);
+}
+
 }  // namespace
 
 actors::Actor* characterActor(int character) {
@@ -131,19 +146,18 @@ void loadCharacters(std::span<const Character> characters) {
 }
 
 void placeCharacters() {
+  for (int i = 0; i < g_count; ++i) place(g_characters[size_t(i)]);
+}
+
+int settleCharacters() {
+  int settled = 0;
   for (int i = 0; i < g_count; ++i) {
     CharacterSlot& s = g_characters[size_t(i)];
-    const Character& c = *s.spec;
-    if (!s.actor.state) continue;
-    std::memset(s.actor.state, 0, size_t(actors::kStateSlotBytes));
-    const actors::ActorStateView v = s.actor.view();
-    v.setFlags(c.flags | uint32_t(c.facing & 7));
-    v.setDefaultResult(c.stepDelay);
-    v.setSpriteSet(c.set == kWalkingSet ? c.facing : c.set);
-    v.setScratch(c.scratch);
-    v.setX(c.place.x);
-    v.setY(c.place.y);
+    if (!s.actor.state || actors::fitsActor(&s.actor)) continue;
+    place(s);
+    ++settled;
   }
+  return settled;
 }
 
 void showCharacters() {

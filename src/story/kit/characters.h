@@ -76,6 +76,9 @@ namespace detail {
 void loadCharacters(std::span<const Character> characters);
 // A fresh entry: the slot cleared, the character at its place.
 void placeCharacters();
+// A restored entry: a character whose saved state does not fit it (a sprite set,
+// frame or animation it lacks) is placed afresh. Returns how many were.
+int settleCharacters();
 // Every entry: each character's picture made current and put into the draw list.
 void showCharacters();
 void forgetCharacters();

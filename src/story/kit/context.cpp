@@ -120,10 +120,8 @@ void showPalette(const uint8_t* palette) {
   if (engine.redraw) engine.redraw(0, 0, 319, 239);
 }
 
-uint8_t* load(const char* name) {
-  uint8_t* item = resources::loadItem(name);
+void keepLoaded(uint8_t* item) {
   if (item) g_loaded.push_back(item);
-  return item;
 }
 
 void freeLoaded() {

@@ -66,10 +66,10 @@ void say(const char* sound, common::PageLines en1, common::PageLines ru1, common
 // Sets and stores the palette and redraws the whole screen (step 11).
 void showPalette(const uint8_t* palette);
 
-// An item of the open scene file, remembered so that freeLoaded() frees them all
-// in the order they were loaded (the usual leave routine). Null when the scene file
-// lacks it (the resource error has been shown).
-uint8_t* load(const char* name);
+// Remembers an item of the scene (loaded and checked by kit/items.h) so that
+// freeLoaded() frees them all in the order they were loaded (the usual leave
+// routine).
+void keepLoaded(uint8_t* item);
 void freeLoaded();
 
 }  // namespace story

@@ -1,8 +1,9 @@
 #include "story/kit/items.h"
 
 #include "common/error_report.h"
+#include "common/instance.h"
 #include "resources/item_block.h"
-#include "resources/sprite_set.h"
+#include "resources/resource_manager.h"
 #include "story/kit/context.h"
 
 namespace story::kit {
@@ -10,53 +11,57 @@ namespace {
 
 std::vector<LoadRecord> g_records;
 
-// Keeps the item, or reports the fault and frees it.
-const uint8_t* judge(const char* name, uint8_t* block, const std::string& fault) {
-  if (!block) {
-    g_records.push_back({name, false, "not in the scene file"});
-    return nullptr;
-  }
-  if (fault.empty()) {
-    g_records.push_back({name, true, ""});
-    return block;
-  }
-  g_records.push_back({name, false, fault});
-  const std::string text = std::string("Bad item ") + name;
-  common::showError(text.c_str());
-  return nullptr;  // the block stays on the scene's list and is freed with the rest
+// The scene file the loads come from, for the detailed report.
+std::string sceneFileName(const resources::ResourceManager* m) {
+  return m ? m->volumeName() + " / " + m->sceneFileName() : std::string("no scene file");
 }
 
-std::string sizeFault(size_t have, size_t want) {
-  if (have == want) return "";
-  return std::to_string(have) + " bytes, not " + std::to_string(want);
+// Loads and checks the item; a refused one is reported (the box names it) and
+// comes back as null.
+uint8_t* loadAndJudge(const resources::ExpectedItem& item) {
+  resources::ResourceManager* m = common::Instance<resources::ResourceManager>::get();
+  std::string fault = "no resource manager";
+  bool missing = true;
+  uint8_t* block = m ? resources::loadChecked(*m, item, &fault, &missing) : nullptr;
+  g_records.push_back({item.name, block != nullptr, block ? "" : fault});
+  if (block) return block;
+  const std::string detail = sceneFileName(m) + ": " + item.name + ": " + fault;
+  common::reportDetail(detail.c_str());
+  const std::string text = missing ? std::string("In Szena not found sprite") : std::string("Bad item ") + item.name;
+  common::showError(text.c_str());
+  return nullptr;
+}
+
+// The same for an item of the scene: it is freed when the scene leaves.
+const uint8_t* loadForScene(const resources::ExpectedItem& item) {
+  uint8_t* block = loadAndJudge(item);
+  if (block) keepLoaded(block);
+  return block;
 }
 
 }  // namespace
 
-const uint8_t* loadPalette(const layout::PaletteItem& item) {
-  uint8_t* block = load(item.name);
-  return judge(item.name, block, block ? sizeFault(resources::itemSize(block), layout::PaletteItem::kBytes) : "");
+resources::ExpectedItem expected(const layout::PaletteItem& item) {
+  return {.name = item.name, .kind = resources::ItemKind::kPalette, .bytes = layout::PaletteItem::kBytes};
 }
 
-const uint8_t* loadPicture(const layout::PictureItem& item) {
-  uint8_t* block = load(item.name);
-  return judge(item.name, block, block ? sizeFault(resources::itemSize(block), item.bytes()) : "");
+resources::ExpectedItem expected(const layout::PictureItem& item) {
+  return {.name = item.name, .kind = resources::ItemKind::kPicture, .bytes = item.bytes()};
 }
 
-const uint8_t* loadSprites(const layout::SpriteItem& item) {
-  uint8_t* block = load(item.name);
-  if (!block) return judge(item.name, block, "");
-  const size_t size = resources::itemSize(block);
-  const int frames = resources::spriteFrameCount(block, size);
-  std::string fault;
-  if (frames != item.frames) fault = std::to_string(frames) + " frames, not " + std::to_string(item.frames);
-  for (int i = 0; fault.empty() && i < frames; ++i) {
-    resources::FrameLocation where;
-    if (resources::locateFrame(block, size, i, &where) != resources::FrameFault::kNone)
-      fault = "frame " + std::to_string(i) + " lies outside the set";
-  }
-  return judge(item.name, block, fault);
+resources::ExpectedItem expected(const layout::SpriteItem& item) {
+  return {.name = item.name,
+          .kind = resources::ItemKind::kSprites,
+          .frames = item.frames,
+          .cellWidth = item.cellWidth,
+          .cellHeight = item.cellHeight,
+          .buffer = item.buffer};
 }
+
+const uint8_t* loadPalette(const layout::PaletteItem& item) { return loadForScene(expected(item)); }
+const uint8_t* loadPicture(const layout::PictureItem& item) { return loadForScene(expected(item)); }
+const uint8_t* loadSprites(const layout::SpriteItem& item) { return loadForScene(expected(item)); }
+const uint8_t* loadKeptSprites(const layout::SpriteItem& item) { return loadAndJudge(expected(item)); }
 
 const std::vector<LoadRecord>& loadRecords() { return g_records; }
 void clearLoadRecords() { g_records.clear(); }

@@ -6,8 +6,12 @@
 
 #include "actors/barrier.h"
 #include "actors/hero.h"
+#include "actors/commands.h"
 #include "actors/layer_list.h"
+#include "actors/state_check.h"
 #include "actors/walk_graph.h"
+#include "common/instance.h"
+#include "display/display_device.h"
 #include "story/kit/context.h"
 #include "story/kit/items.h"
 
@@ -18,6 +22,39 @@ const Scene* g_scene = nullptr;
 const uint8_t* g_palette = nullptr;
 
 int32_t doNothingAt(int32_t) { return 0; }
+
+// Colours under which the error box of a scene without its palette can be read
+// (the colours before it may all be black: the game starts so): dark grey, the
+// box's text and frame colours light.
+std::array<uint8_t, 768> readableColours() {
+  std::array<uint8_t, 768> rgb{};
+  for (int i = 1; i < 256; ++i) rgb[size_t(3 * i)] = rgb[size_t(3 * i + 1)] = rgb[size_t(3 * i + 2)] = 56;
+  const auto set = [&](int i, uint8_t r, uint8_t g, uint8_t b) {
+    rgb[size_t(3 * i)] = r;
+    rgb[size_t(3 * i + 1)] = g;
+    rgb[size_t(3 * i + 2)] = b;
+  };
+  set(16, 224, 176, 64);   // frame gold
+  set(17, 240, 232, 200);  // text cream
+  set(24, 232, 200, 96);   // highlight gold
+  return rgb;
+}
+
+bool anItemWasRefused() {
+  for (const LoadRecord& r : loadRecords())
+    if (!r.ok) return true;
+  return false;
+}
+
+// Shows the scene's palette, or the readable colours. After a refused item the
+// error box must be seen at once: the palette is shown at full brightness even
+// where the scene would come up from black (the title does).
+void showScenePalette(const uint8_t* palette) {
+  static const std::array<uint8_t, 768> readable = readableColours();
+  showPalette(palette ? palette : readable.data());
+  if (!palette || anItemWasRefused())
+    if (auto* d = common::Instance<display::DisplayDevice>::get()) d->applyBrightness();
+}
 
 int32_t leave() {
   const Scene* s = g_scene;
@@ -91,7 +128,24 @@ int32_t heroArea(const Scene& s) {
   return area >= 0 && size_t(area) < s.heroAreas.size() ? area : 0;
 }
 
+int g_settled = 0;
+
+// A restored entry: Ned or a character whose saved state does not fit what this
+// scene gave him (a set, a frame, an animation a command needs) stands afresh
+// where he was, or at his place, with no commands.
+void settleRestoredActors(const Scene& s) {
+  g_settled = detail::settleCharacters();
+  actors::Actor* hero = script().hero;
+  if (!hero || !hero->state || s.heroAreas.empty() || actors::fitsActor(hero)) return;
+  const actors::ActorStateView v = hero->view();
+  actors::clearCommands(v);
+  placeHero(v.x(), v.y(), v.facing(), heroArea(s));
+  ++g_settled;
+}
+
 }  // namespace
+
+int settledActors() { return g_settled; }
 
 const Entry* entryFor(std::span<const Entry> entries, int32_t previous) {
   for (const Entry& e : entries)
@@ -135,6 +189,8 @@ void start(scene::ScriptContext& context, const Scene& s) {
   else if (!s.shownLayers.empty()) showLayers(s.shownLayers);
   else detail::installAllLayers();
   setUpHeroControl(s);
+  g_settled = 0;
+  if (context.restored) settleRestoredActors(s);
   if (!context.restored) {
     placeHeroOnEntry(s);
     detail::placeCharacters();
@@ -147,7 +203,7 @@ void start(scene::ScriptContext& context, const Scene& s) {
     if (context.engine->defineScreen) context.engine->defineScreen(hero);
   }
   detail::showCharacters();
-  showPalette(g_palette);
+  showScenePalette(g_palette);
   finishStart();
   for (int i = 0; i < 5; ++i) (s.init[size_t(i)] ? s.init[size_t(i)] : doNothingAt)(i);
   detail::startTimers();

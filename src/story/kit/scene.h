@@ -80,5 +80,8 @@ void placeHero(int32_t x, int32_t y, int32_t facing, int32_t area = 0);
 
 // True while a text request of the scene on screen waits or its box is open.
 bool textOpen();
+// How many actors the last restored entry had to place afresh, because their saved
+// states did not fit them (0 for every save the game wrote).
+int settledActors();
 
 }  // namespace story::kit
