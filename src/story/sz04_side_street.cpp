@@ -39,28 +39,28 @@ constexpr int32_t kCatFlag = 2;  // the shared flag that says the cat is out of 
 
 TOWN_SAY(kLaneLook, "sz04l01.wav",
          " \nA dead end.  A grey hut, a big\nbarn, and the town's rampart:\ntoo high to climb back up.\n ",
-         " \nТупик.  Серая изба, большой\nсарай да городской вал -\nобратно на него не влезешь.\n ");
+         " \nТупик. Серая изба, большой\nсарай да городской вал -\nобратно на него не влезешь.\n ");
 TOWN_SAY(kBarnLook, "sz04l02.wav", " \nA barn as big as a church,\nand as dark inside, no doubt.\n ",
          " \nСарай размером с церковь.\nВнутри, поди, темень\nкромешная.\n ");
 TOWN_SAY(kDoorShutLook, "sz04l03.wav", " \nA plank door with a padlock\nthe size of a turnip.\n ",
          " \nДощатая дверь, а на ней\nзамок величиной с репу.\n ");
 TOWN_SAY(kDoorForcedLook, "sz04l04.wav",
          " \nThe door hangs ajar.  The\npadlock still holds on to its\nhasp, for all the good it\ndoes.\n ",
-         " \nДверь приоткрыта.  Замок\nвсё ещё держится за петлю,\nда толку от него никакого.\n ");
+         " \nДверь приоткрыта. Замок\nвсё ещё держится за петлю,\nда толку от него никакого.\n ");
 TOWN_SAY(kLocked, "sz04l05.wav", " \nIt's locked.\n ", " \nЗаперто.\n ");
 TOWN_SAY(kKnifeBreaks, "sz04e01.wav", " \nNow you have what you\nwanted, but the knife is\nbroken.\n ",
          " \nЧего хотел, того добился,\nвот только нож сломался.\n ");
 TOWN_SAY(kNotWithDoor, "sz04l06.wav", " \nYou can't use it with\nthe door.\n ", " \nДля двери это не годится.\n ");
 TOWN_SAY(kFenceLook, "sz04l07.wav",
          " \nSunflowers lean over the\nwattle fence, heavy with\nseeds.  The sparrows know it.\n ",
-         " \nПодсолнухи свесились\nчерез плетень, тяжёлые\nот семечек.  Воробьи\nоб этом знают.\n ");
+         " \nПодсолнухи свесились\nчерез плетень, тяжёлые\nот семечек. Воробьи\nоб этом знают.\n ");
 
 TOWN_SAY(kWomanLook, "sz04l08.wav",
          " \nA poor old woman in a red\nkerchief.  Her needles click,\nbut her eyes are on you.\n ",
-         " \nБедная старушка в красном\nплатке.  Спицы так и мелькают,\nа глаза с тебя не сводит.\n ");
+         " \nБедная старушка в красном\nплатке. Спицы так и мелькают,\nа глаза с тебя не сводит.\n ");
 
 TOWN_PAGE_EN(kAskNedEn, " \n NED:\n\"Good day, granny!  What are\nyou knitting there?\"\n ");
-TOWN_PAGE_RU(kAskNedRu, " \n НЕД:\n\"Здравствуй, бабушка!  Что\nэто ты вяжешь?\"\n ");
+TOWN_PAGE_RU(kAskNedRu, " \n НЕД:\n\"Здравствуй, бабушка! Что\nэто ты вяжешь?\"\n ");
 TOWN_PAGE_EN(kAskWomanEn,
              " \n OLD WOMAN:\n\"A stocking, sonny, for the\nwinter.  I see you are a\nstranger, and a sharp one.\n"
              "I know ways under this town\nthat the Tsar's guards never\ndreamed of.  But nothing is\n"
@@ -68,15 +68,15 @@ TOWN_PAGE_EN(kAskWomanEn,
              "woman gets the knout as quick\nas anybody.  So, try and\nget a passport for a very\n"
              "poor old woman, then I will\nshow уou the secret ways.\"\n ");
 TOWN_PAGE_RU(kAskWomanRu,
-             " \n СТАРУХА:\n\"Чулок, сынок, к зиме.  Вижу,\nты нездешний, да смекалистый.\n"
-             "Знаю я под этим городом такие\nходы, о каких царская стража\nи не слыхивала.  Только даром\n"
-             "в нашем царстве ничего\nне бывает.  Дозорные хватают\nвсякого, у кого нет бумаг,\n"
-             "а старухе кнута достаётся\nне меньше, чем прочим.  Так что\nраздобудь-ка пачпорт\n"
+             " \n СТАРУХА:\n\"Чулок, сынок, к зиме. Вижу,\nты нездешний, да смекалистый.\n"
+             "Знаю я под этим городом такие\nходы, о каких царская стража\nи не слыхивала. Только даром\n"
+             "в нашем царстве ничего\nне бывает. Дозорные хватают\nвсякого, у кого нет бумаг,\n"
+             "а старухе кнута достаётся\nне меньше, чем прочим. Так что\nраздобудь-ка пачпорт\n"
              "для бедной старухи - тогда\nи покажу тебе тайные пути.\"\n ");
 KV_SPEECH(kRequest, "sz04s01.wav", kAskNedEn, kAskNedRu, kAskWomanEn, kAskWomanRu);
 
 TOWN_SAY(kBrushOff1, "sz04s02.wav", " \n OLD WOMAN:\n\"Don't stand there like a\nfence post.  A passport, I\nsaid!\"\n ",
-         " \n СТАРУХА:\n\"Что встал столбом?  Пачпорт,\nговорю, неси!\"\n ");
+         " \n СТАРУХА:\n\"Что встал столбом? Пачпорт,\nговорю, неси!\"\n ");
 TOWN_SAY(kBrushOff2, "sz04s03.wav", " \n OLD WOMAN:\n\"No passport, no secrets,\nsonny.\"\n ",
          " \n СТАРУХА:\n\"Нет пачпорта - нет и тайн,\nсынок.\"\n ");
 TOWN_SAY(kBrushOff3, "sz04s04.wav",
@@ -84,13 +84,13 @@ TOWN_SAY(kBrushOff3, "sz04s04.wav",
          " \n СТАРУХА:\n\"Глаза-то у меня старые,\nа пачпорт от пустой руки\nещё отличу.\"\n ");
 TOWN_SAY(kReminder1, "sz04s05.wav",
          " \n OLD WOMAN:\n\"Go on, go on!  The old shaft\nin the barn's corner, then the\npath, then the oak door.  What\nis so hard about that?\"\n ",
-         " \n СТАРУХА:\n\"Ступай, ступай!  Старый\nколодец в углу сарая, потом\nтропа, потом дубовая дверь.\nЧего тут непонятного?\"\n ");
+         " \n СТАРУХА:\n\"Ступай, ступай! Старый\nколодец в углу сарая, потом\nтропа, потом дубовая дверь.\nЧего тут непонятного?\"\n ");
 TOWN_SAY(kReminder2, "sz04s06.wav",
          " \n OLD WOMAN:\n\"The silver key opens the oak\ndoor.  The other doors down\nthere I know nothing about.\"\n ",
-         " \n СТАРУХА:\n\"Серебряный ключ отпирает\nдубовую дверь.  А про другие\nдвери я ничего не знаю.\"\n ");
+         " \n СТАРУХА:\n\"Серебряный ключ отпирает\nдубовую дверь. А про другие\nдвери я ничего не знаю.\"\n ");
 TOWN_SAY(kReminder3, "sz04s07.wav",
          " \n OLD WOMAN:\n\"Still here?  Young people\nnowadays!  In my time we ran\nto our adventures.\"\n ",
-         " \n СТАРУХА:\n\"Ты ещё здесь?  Ох, молодёжь!\nВ наше время за приключениями\nбегом бегали.\"\n ");
+         " \n СТАРУХА:\n\"Ты ещё здесь? Ох, молодёжь!\nВ наше время за приключениями\nбегом бегали.\"\n ");
 const kit::Speech* const kBrushOffs[] = {&kBrushOff1, &kBrushOff2, &kBrushOff3};
 const kit::Speech* const kReminders[] = {&kReminder1, &kReminder2, &kReminder3};
 static_assert(std::size(kBrushOffs) == std::size(kReminders));
@@ -103,24 +103,24 @@ TOWN_PAGE_EN(kPassportWomanEn,
              "the path under the town till\nyou come to an oak door.  This\nkey opens it.  There are other\n"
              "doors down there, but how to\nopen those, I don't know,\nsonny.\"\n ");
 TOWN_PAGE_RU(kPassportWomanRu,
-             " \n СТАРУХА:\n\"Ай да молодец!  Теперь\nдозорные меня не тронут.\nУговор дороже денег: держи\n"
-             "серебряный ключ.  В углу того\nсарая есть старый колодец.\nСпустись в него и ступай\n"
-             "подземной тропой, покуда\nне упрёшься в дубовую дверь.\nЭтот ключ её отпирает.  Есть\n"
+             " \n СТАРУХА:\n\"Ай да молодец! Теперь\nдозорные меня не тронут.\nУговор дороже денег: держи\n"
+             "серебряный ключ. В углу того\nсарая есть старый колодец.\nСпустись в него и ступай\n"
+             "подземной тропой, покуда\nне упрёшься в дубовую дверь.\nЭтот ключ её отпирает. Есть\n"
              "там и другие двери, да как\nих отпереть - не знаю,\nсынок.\"\n ");
 KV_SPEECH(kPassportExchange, "sz04s08.wav", kPassportNedEn, kPassportNedRu, kPassportWomanEn, kPassportWomanRu);
 
 TOWN_SAY(kWomanRefuse, "sz04s09.wav",
          " \n OLD WOMAN:\n\"And what would an old woman\ndo with that?  A passport,\nsonny, a passport!\"\n ",
-         " \n СТАРУХА:\n\"И на что мне, старухе,\nтакое?  Пачпорт, сынок,\nпачпорт!\"\n ");
+         " \n СТАРУХА:\n\"И на что мне, старухе,\nтакое? Пачпорт, сынок,\nпачпорт!\"\n ");
 
 TOWN_SAY(kManLook, "sz04l09.wav",
          " \nA man with a bulging bag over\nhis shoulder.  Something in\nthe bag is wriggling.\n ",
-         " \nМужик с пузатым мешком\nза плечами.  В мешке что-то\nшевелится.\n ");
+         " \nМужик с пузатым мешком\nза плечами. В мешке что-то\nшевелится.\n ");
 TOWN_SAY(kManTalk, "sz04s10.wav",
          " \n MAN WITH A BAG:\n\"Fancy what's in my bag,\nmister?  Give me something\nfor it, and it's yours, sight\nunseen!\"\n ",
-         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин?  Дай мне что-нибудь\nвзамен - и он твой, не глядя!\"\n ");
+         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин? Дай мне что-нибудь\nвзамен - и он твой, не глядя!\"\n ");
 TOWN_PAGE_EN(kTradeManEn, " \n MAN WITH A BAG:\n\"A bargain!  Here's the bag,\nand no money back!\"\n ");
-TOWN_PAGE_RU(kTradeManRu, " \n МУЖИК С МЕШКОМ:\n\"По рукам!  Держи мешок.\nА назад не возьму!\"\n ");
+TOWN_PAGE_RU(kTradeManRu, " \n МУЖИК С МЕШКОМ:\n\"По рукам! Держи мешок.\nА назад не возьму!\"\n ");
 TOWN_PAGE_EN(kTradeBagEn, " \nNed unties the bag.  Out\njumps a ginger cat!\n ");
 TOWN_PAGE_RU(kTradeBagRu, " \nНед развязывает мешок.\nОттуда выскакивает рыжий кот!\n ");
 TOWN_PAGE_EN(kTradeCatEn, " \n CAT:\n\"Free at last!  Free at\nlast!\"\n ");

@@ -32,9 +32,9 @@ constexpr int32_t kRustyKey = 21;
 
 TOWN_SAY(kStreetLook, "sz05l01.wav",
          " \nA muddy street of log houses.\nA narrow lane runs off between\nthe fences at the back.\n ",
-         " \nГрязная улица, бревенчатые\nизбы.  Между заборами вглубь\nуходит узкий переулок.\n ");
+         " \nГрязная улица, бревенчатые\nизбы. Между заборами вглубь\nуходит узкий переулок.\n ");
 TOWN_SAY(kTavernLook, "sz05l02.wav", " \nA drinking house.  Songs,\nshouts and the smell of kvass.\n ",
-         " \nКабак.  Песни, крики да\nзапах кваса.\n ");
+         " \nКабак. Песни, крики да\nзапах кваса.\n ");
 TOWN_SAY(kPuddleLook, "sz05l03.wav",
          " \nA puddle as wide as the Volga\nand a good deal muddier.  The\npig takes it for the sea.\n ",
          " \nЛужа шириной с Волгу,\nтолько куда грязнее.\nСвинья почитает её морем.\n ");
@@ -50,9 +50,9 @@ TOWN_PAGE_EN(kHelloBeggarEn,
              "leg, and the drinking house\ntook my pension.  Spare a\nlittle something for an old\n"
              "soldier, son: a coin, a crust,\nanything at all!\"\n ");
 TOWN_PAGE_RU(kHelloBeggarRu,
-             " \n НИЩИЙ:\n\"И тебе здравствовать, сынок!\nПеред тобой герой битв\nс татарами.  На Калке-реке\n"
+             " \n НИЩИЙ:\n\"И тебе здравствовать, сынок!\nПеред тобой герой битв\nс татарами. На Калке-реке\n"
              "я один держал брод - с одной\nпикой да с кочаном капусты.\nНогу мне татары отняли,\n"
-             "а жалованье - кабак.  Подай\nчто-нибудь старому солдату,\nсынок: денежку, корочку,\n"
+             "а жалованье - кабак. Подай\nчто-нибудь старому солдату,\nсынок: денежку, корочку,\n"
              "что ни на есть!\"\n ");
 KV_SPEECH(kStory, "sz05s01.wav", kHelloNedEn, kHelloNedRu, kHelloBeggarEn, kHelloBeggarRu);
 
@@ -60,7 +60,7 @@ TOWN_SAY(kCall, "sz05s02.wav",
          " \n BEGGAR:\n\"Kind sir, could you give\nsomething to the hero of\nthe battles with the Tatars!!!\"\n ",
          " \n НИЩИЙ:\n\"Добрый барин, подай хоть\nчто-нибудь герою битв\nс татарами!!!\"\n ");
 TOWN_SAY(kBlessing, "sz05s03.wav", " \n BEGGAR:\n\"God keep you, son!  Have you\nfound that door yet?\"\n ",
-         " \n НИЩИЙ:\n\"Храни тебя бог, сынок!  Ну\nчто, нашёл ту дверь?\"\n ");
+         " \n НИЩИЙ:\n\"Храни тебя бог, сынок! Ну\nчто, нашёл ту дверь?\"\n ");
 
 TOWN_PAGE_EN(kMedalNedEn, " \n NED:\n\"Here, grandad: a medal, for\nan old soldier who deserves\nit.\"\n ");
 TOWN_PAGE_RU(kMedalNedRu, " \n НЕД:\n\"Держи, дедушка, медаль.\nСтарому солдату она\nпо праву.\"\n ");
@@ -69,19 +69,19 @@ TOWN_PAGE_EN(kMedalBeggarEn,
              "I picked it up in a ditch long\nago.  I never found the door it\nopens, but you are young.  You\n"
              "may yet come across it.\"\n ");
 TOWN_PAGE_RU(kMedalBeggarRu,
-             " \n НИЩИЙ:\n\"Медаль!  Сорок лет я её\nждал!  Спасибо, сынок.  Возьми\nвзамен ржавый ключ: я его\n"
-             "давным-давно в канаве\nподобрал.  Двери, что он\nотпирает, я так и не нашёл,\n"
+             " \n НИЩИЙ:\n\"Медаль! Сорок лет я её\nждал! Спасибо, сынок. Возьми\nвзамен ржавый ключ: я его\n"
+             "давным-давно в канаве\nподобрал. Двери, что он\nотпирает, я так и не нашёл,\n"
              "а ты молодой - глядишь,\nещё набредёшь на неё.\"\n ");
 KV_SPEECH(kMedalExchange, "sz05s04.wav", kMedalNedEn, kMedalNedRu, kMedalBeggarEn, kMedalBeggarRu);
 
 TOWN_SAY(kCount, "sz05s05.wav", " \n BEGGAR:\n\"One... two... er... many!\nGod bless you, kind sir!\"\n ",
          " \n НИЩИЙ:\n\"Раз... два... э-э... много!\nДай тебе бог здоровья, барин!\"\n ");
 
-TOWN_SAY(kPigLook, "sz05l05.wav", " \nA pig.  By the look of it,\na thinker.\n ", " \nСвинья.  Судя по виду,\nмыслитель.\n ");
+TOWN_SAY(kPigLook, "sz05l05.wav", " \nA pig.  By the look of it,\na thinker.\n ", " \nСвинья. Судя по виду,\nмыслитель.\n ");
 TOWN_SAY(kOink, "sz05e01.wav", " \n PIG:\n\"Oink!\"\n ", " \n СВИНЬЯ:\n\"Хрю!\"\n ");
 TOWN_SAY(kThought1, "sz05s06.wav",
          " \n PIG:\n\"Man thinks he walks the\nstreet.  In truth the street\nwalks through man.\"\n ",
-         " \n СВИНЬЯ:\n\"Человек думает, что он идёт\nпо улице.  А на самом деле\nэто улица идёт сквозь\nчеловека.\"\n ");
+         " \n СВИНЬЯ:\n\"Человек думает, что он идёт\nпо улице. А на самом деле\nэто улица идёт сквозь\nчеловека.\"\n ");
 TOWN_SAY(kThought2, "sz05s07.wav", " \n PIG:\n\"Everyone seeks something.\nI have found my puddle.\"\n ",
          " \n СВИНЬЯ:\n\"Каждый что-нибудь ищет.\nЯ вот свою лужу нашла.\"\n ");
 TOWN_SAY(kThought3, "sz05s08.wav", " \n PIG:\n\"Princesses come and go.\nMud is eternal.\"\n ",

@@ -53,28 +53,28 @@ TOWN_SAY(kDrunksLook, "sz06l09.wav", " \nTwo drunks asleep under the\ntable, sno
 TOWN_SAY(kMumble1, "sz06s01.wav", " \n DRUNK:\n\"Mm... one more... for the\nroad...\"\n ",
          " \n ПЬЯНИЦА:\n\"М-м... ещё по одной...\nна посошок...\"\n ");
 TOWN_SAY(kMumble2, "sz06s02.wav", " \n DRUNK:\n\"Who's there?  The Tsar?\nTell him... hic... tomorrow.\"\n ",
-         " \n ПЬЯНИЦА:\n\"Кто там?  Царь?  Скажи ему...\nик... завтра.\"\n ");
+         " \n ПЬЯНИЦА:\n\"Кто там? Царь? Скажи ему...\nик... завтра.\"\n ");
 TOWN_SAY(kMumble3, "sz06s03.wav", " \n DRUNK:\n\"Zzz... the cucumbers...\nthe pickled ones...\"\n ",
          " \n ПЬЯНИЦА:\n\"Хр-р... огурчики...\nсолёненькие...\"\n ");
 const kit::Speech* const kMumbles[] = {&kMumble1, &kMumble2, &kMumble3};
 
 TOWN_SAY(kGuardLook, "sz06l10.wav",
          " \nThe guard of the drinking\nhouse.  A sabre at his side and\nan eye on the door.\n ",
-         " \nКабацкий страж.  Сабля\nна боку, глаз на двери.\n ");
+         " \nКабацкий страж. Сабля\nна боку, глаз на двери.\n ");
 TOWN_SAY(kPeace, "sz06s04.wav", " \n GUARD:\n\"Drink, but keep the peace!\"\n ", " \n СТРАЖНИК:\n\"Пей, да не буянь!\"\n ");
 TOWN_SAY(kNoBribes, "sz06s05.wav", " \n GUARD:\n\"Keep it!  Bribing the Tsar's\nman?\"\n ",
-         " \n СТРАЖНИК:\n\"Убери!  Царского человека\nподкупить вздумал?\"\n ");
+         " \n СТРАЖНИК:\n\"Убери! Царского человека\nподкупить вздумал?\"\n ");
 TOWN_PAGE_EN(kPapersEn, " \n GUARD:\n\"Stop right there, stranger!\nWho are you?  Your papers!\"\n ");
-TOWN_PAGE_RU(kPapersRu, " \n СТРАЖНИК:\n\"Стой, чужак!  Кто таков?\nБумаги кажи!\"\n ");
+TOWN_PAGE_RU(kPapersRu, " \n СТРАЖНИК:\n\"Стой, чужак! Кто таков?\nБумаги кажи!\"\n ");
 TOWN_PAGE_EN(kShownEn, " \n NED:\n\"Here is my passport, with\nthe eagle.\"\n ");
 TOWN_PAGE_RU(kShownRu, " \n НЕД:\n\"Вот мой пачпорт, с орлом.\"\n ");
 TOWN_PAGE_EN(kProperEn, " \n GUARD:\n\"All proper.  All right.\nDrink, but keep the peace!\"\n ");
-TOWN_PAGE_RU(kProperRu, " \n СТРАЖНИК:\n\"Всё честь по чести.  Ладно.\nПей, да не буянь!\"\n ");
+TOWN_PAGE_RU(kProperRu, " \n СТРАЖНИК:\n\"Всё честь по чести. Ладно.\nПей, да не буянь!\"\n ");
 KV_SPEECH(kCheckPassed, "sz06s06.wav", kPapersEn, kPapersRu, kShownEn, kShownRu, kProperEn, kProperRu);
 TOWN_PAGE_EN(kStammerEn, " \n NED:\n\"Papers?  I... er... left them\nin my other kaftan.\"\n ");
-TOWN_PAGE_RU(kStammerRu, " \n НЕД:\n\"Бумаги?  Я... э-э... в другом\nкафтане оставил.\"\n ");
+TOWN_PAGE_RU(kStammerRu, " \n НЕД:\n\"Бумаги? Я... э-э... в другом\nкафтане оставил.\"\n ");
 TOWN_PAGE_EN(kTrampEn, " \n GUARD:\n\"No passport?  A tramp in the\nTsar's drinking house!  Give\nhim a good whipping!\"\n ");
-TOWN_PAGE_RU(kTrampRu, " \n СТРАЖНИК:\n\"Без пачпорта?  Бродяга\nв царском кабаке!  Всыпать\nему плетей, да покрепче!\"\n ");
+TOWN_PAGE_RU(kTrampRu, " \n СТРАЖНИК:\n\"Без пачпорта? Бродяга\nв царском кабаке! Всыпать\nему плетей, да покрепче!\"\n ");
 KV_SPEECH(kCheckFailed, "sz06s07.wav", kPapersEn, kPapersRu, kStammerEn, kStammerRu, kTrampEn, kTrampRu);
 
 TOWN_SAY(kTalkerLook, "sz06l11.wav", " \nA man who never stops talking,\nnot even to drink.\n ",
@@ -84,13 +84,13 @@ TOWN_SAY(kTale, "sz06s08.wav",
          "the palace, under the\ncathedral, in every cellar!\nAnd under the whole town there\nis a cave with a lake, and in\n"
          "the lake a dragon.  Three\nheads!  Or was it a snake?  My\ncousin's neighbour saw it with\nhis own eyes.  Well, with one\n"
          "eye: he drank with the other.\"\n ",
-         " \n БОЛТУН:\n\"Садись, чужак, садись!  Слыхал?\nГород наш весь в потайных\nдверях: за дворцом,\n"
+         " \n БОЛТУН:\n\"Садись, чужак, садись! Слыхал?\nГород наш весь в потайных\nдверях: за дворцом,\n"
          "под собором, в каждом погребе!\nА под всем городом пещера,\nв ней озеро, а в озере змей.\n"
-         "Трёхглавый!  Или то была\nзмея?  Кума моего сосед своими\nглазами видел.  Ну, одним\n"
+         "Трёхглавый! Или то была\nзмея? Кума моего сосед своими\nглазами видел. Ну, одним\n"
          "глазом: другим он пил.\"\n ");
 TOWN_SAY(kTaleAgain, "sz06s09.wav",
          " \n CHATTERBOX:\n\"Secret doors, I tell you, and\na dragon under the town!\nNobody listens to me.\"\n ",
-         " \n БОЛТУН:\n\"Потайные двери, говорю тебе,\nи змей под городом!  Никто\nменя не слушает.\"\n ");
+         " \n БОЛТУН:\n\"Потайные двери, говорю тебе,\nи змей под городом! Никто\nменя не слушает.\"\n ");
 TOWN_SAY(kTalkerRefuses, "sz06s10.wav", " \n CHATTERBOX:\n\"I don't need it.\"\n ", " \n БОЛТУН:\n\"Мне это не нужно.\"\n ");
 
 TOWN_SAY(kPriestLook, "sz06l12.wav", " \nAn unfrocked priest, asleep\nover his mug.\n ",
@@ -99,15 +99,15 @@ TOWN_SAY(kSermon, "sz06s11.wav",
          " \n PRIEST:\n\"Brethren... and sistren...\nit is written: blessed is he\nwho... who... where was I?\n"
          "Ah.  Blessed is he who pours\nfor a thirsty man, for he\nshall be poured for.  And\n"
          "seek ye the Book, my son: all\nnames are written in it.\nAmen.  Hic.\"\n ",
-         " \n ПОП:\n\"Братие... и сестрие...\nсказано бо: блажен, кто...\nкто... о чём бишь я?  А.\n"
-         "Блажен, кто наливает\nжаждущему, ибо и ему\nнальют.  И ищи Книгу, сыне:\n"
-         "все имена в ней писаны.\nАминь.  Ик.\"\n ");
+         " \n ПОП:\n\"Братие... и сестрие...\nсказано бо: блажен, кто...\nкто... о чём бишь я? А.\n"
+         "Блажен, кто наливает\nжаждущему, ибо и ему\nнальют. И ищи Книгу, сыне:\n"
+         "все имена в ней писаны.\nАминь. Ик.\"\n ");
 TOWN_SAY(kLeaveMe, "sz06s12.wav", " \n PRIEST:\n\"Leave an old sinner in peace.\"\n ",
          " \n ПОП:\n\"Оставь старого грешника\nв покое.\"\n ");
 TOWN_SAY(kPriestRefuses, "sz06s13.wav", " \n PRIEST:\n\"I don't need it.\"\n ", " \n ПОП:\n\"Мне это не нужно.\"\n ");
 
 TOWN_SAY(kSingerLook, "sz06l13.wav", " \nA singer with a gusli.  He\nsings for a mug, and sings\nbadly for nothing.\n ",
-         " \nПевец с гуслями.  За кружку\nпоёт, а задаром - фальшиво.\n ");
+         " \nПевец с гуслями. За кружку\nпоёт, а задаром - фальшиво.\n ");
 TOWN_SAY(kVerse1, "sz06s14.wav",
          " \n SINGER:\n\"In a kingdom far away\nlived a maiden fair as day.\nBut her father, old and grim,\nkept her name all to him...\"\n ",
          " \n ПЕВЕЦ:\n\"В тридевятом царстве жила\nкрасна девица, светла.\nА отец её, старик,\nимя прятал, как тайник...\"\n ");

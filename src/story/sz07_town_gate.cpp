@@ -39,22 +39,22 @@ constexpr int32_t kUnderground = 3;  // the shared flag: he has been down under 
 
 TOWN_SAY(kGateLook, "sz07l01.wav",
          " \nThe town gate.  Nobody gets\nin without paying the guards,\nthey say.\n ",
-         " \nГородские ворота.  Говорят,\nбез мзды стражникам сюда\nникого не пускают.\n ");
+         " \nГородские ворота. Говорят,\nбез мзды стражникам сюда\nникого не пускают.\n ");
 TOWN_SAY(kGridDownLook, "sz07l02.wav",
          " \nAn iron grid, let down across\nthe gateway.  Not even a cat\ncould squeeze through.\n ",
-         " \nЖелезная решётка опущена\nпоперёк ворот.  Тут и кошка\nне пролезет.\n ");
+         " \nЖелезная решётка опущена\nпоперёк ворот. Тут и кошка\nне пролезет.\n ");
 TOWN_SAY(kGridUpLook, "sz07l03.wav", " \nThe grid is raised.  Beyond\nit lies the dark passage under\nthe tower.\n ",
-         " \nРешётка поднята.  За ней -\nтёмный проход под башней.\n ");
+         " \nРешётка поднята. За ней -\nтёмный проход под башней.\n ");
 TOWN_SAY(kBellLook, "sz07l04.wav",
          " \nThe alarm bell.  Touch it,\nand the whole garrison comes\nrunning.\n ",
-         " \nНабатный колокол.  Тронь его -\nи сбежится весь гарнизон.\n ");
+         " \nНабатный колокол. Тронь его -\nи сбежится весь гарнизон.\n ");
 TOWN_SAY(kAlarm, "sz07e01.wav", " \n GUARDS:\n\"Alarm!  Who rang the bell?\nSeize him!\"\n ",
-         " \n СТРАЖА:\n\"Тревога!  Кто звонил?\nХватай его!\"\n ");
+         " \n СТРАЖА:\n\"Тревога! Кто звонил?\nХватай его!\"\n ");
 TOWN_SAY(kStallLook, "sz07l05.wav",
          " \nAndron's stall.  On its board,\na painted scroll with a great\nred seal: passports sold here.\n ",
-         " \nЛавка Андрона.  На вывеске -\nсвиток с большой красной\nпечатью: здесь торгуют\nпачпортами.\n ");
+         " \nЛавка Андрона. На вывеске -\nсвиток с большой красной\nпечатью: здесь торгуют\nпачпортами.\n ");
 TOWN_SAY(kMoatLook, "sz07l06.wav", " \nThe moat.  Green water, frogs,\nand an old boot.\n ",
-         " \nРов.  Зелёная вода, лягушки\nда старый сапог.\n ");
+         " \nРов. Зелёная вода, лягушки\nда старый сапог.\n ");
 TOWN_SAY(kCartLook, "sz07l07.wav",
          " \nThe merchant's cart, loaded\nwith rugs, jugs and bales from\nfar countries.\n ",
          " \nТелега купца, гружённая\nковрами, кувшинами и тюками\nиз дальних стран.\n ");
@@ -63,42 +63,42 @@ TOWN_SAY(kAndronLook, "sz07l08.wav",
          " \nAndron, the passport seller.\nHis eyes count your money\nbefore you do.\n ",
          " \nАндрон, торговец пачпортами.\nГлаза его считают твои деньги\nраньше тебя.\n ");
 TOWN_PAGE_EN(kAskAndronEn, " \n NED:\n\"Good day.  What are you\nselling?\"\n ");
-TOWN_PAGE_RU(kAskAndronRu, " \n НЕД:\n\"Здравствуй.  Чем торгуешь?\"\n ");
+TOWN_PAGE_RU(kAskAndronRu, " \n НЕД:\n\"Здравствуй. Чем торгуешь?\"\n ");
 TOWN_PAGE_EN(kPitchEn,
              " \n ANDRON:\n\"Passports, my dear sir,\npassports!  A man without a\npassport is no man at all in\n"
              "our kingdom: the watch takes\nhim for a vagrant, and it's\nthe knout for him.  A passport\n"
              "from Andron, with the Tsar's\nown eagle, for money.  Only\nfor money, mind!\"\n ");
 TOWN_PAGE_RU(kPitchRu,
              " \n АНДРОН:\n\"Пачпортами, милостивый\nгосударь, пачпортами!\nЧеловек без пачпорта в нашем\n"
-             "царстве и не человек вовсе:\nдозор примет его за бродягу,\nа бродяге - кнут.  Пачпорт\n"
-             "от Андрона, с самим царским\nорлом - за деньги.  Только\nза деньги, заметь!\"\n ");
+             "царстве и не человек вовсе:\nдозор примет его за бродягу,\nа бродяге - кнут. Пачпорт\n"
+             "от Андрона, с самим царским\nорлом - за деньги. Только\nза деньги, заметь!\"\n ");
 KV_SPEECH(kPitch, "sz07s01.wav", kAskAndronEn, kAskAndronRu, kPitchEn, kPitchRu);
 TOWN_SAY(kMoneyFirst, "sz07s02.wav", " \n ANDRON:\n\"Money first, passport after.\nThat is the law of trade.\"\n ",
          " \n АНДРОН:\n\"Сперва деньги, потом пачпорт.\nТаков закон торговли.\"\n ");
 TOWN_SAY(kKeepItClose, "sz07s03.wav", " \n ANDRON:\n\"Keep your passport close,\nmy dear sir.  The watch is\neverywhere.\"\n ",
-         " \n АНДРОН:\n\"Береги пачпорт, милостивый\nгосударь.  Дозор повсюду.\"\n ");
+         " \n АНДРОН:\n\"Береги пачпорт, милостивый\nгосударь. Дозор повсюду.\"\n ");
 TOWN_SAY(kSold, "sz07s04.wav",
          " \n ANDRON:\n\"Money on the counter... one,\ntwo... correct!  Take\nyour passport and remain in\ngood health!\"\n ",
-         " \n АНДРОН:\n\"Деньги на прилавок... раз,\nдва... всё верно!  Держи\nпачпорт да будь здоров!\"\n ");
+         " \n АНДРОН:\n\"Деньги на прилавок... раз,\nдва... всё верно! Держи\nпачпорт да будь здоров!\"\n ");
 TOWN_SAY(kOnePerHead, "sz07s05.wav", " \n ANDRON:\n\"One passport per head, my\ndear sir!  You have yours.\"\n ",
-         " \n АНДРОН:\n\"Один пачпорт на голову,\nгосударь!  Свой ты уже\nполучил.\"\n ");
+         " \n АНДРОН:\n\"Один пачпорт на голову,\nгосударь! Свой ты уже\nполучил.\"\n ");
 TOWN_SAY(kMoneyOnly, "sz07s06.wav",
          " \n ANDRON:\n\"What is it?  I told you\nin plain Russian I want\nmoney and nothing else!\"\n ",
-         " \n АНДРОН:\n\"Это ещё что?  Русским языком\nтебе сказано: мне нужны\nденьги и ничего больше!\"\n ");
+         " \n АНДРОН:\n\"Это ещё что? Русским языком\nтебе сказано: мне нужны\nденьги и ничего больше!\"\n ");
 
 TOWN_SAY(kGuardLook, "sz07l09.wav",
          " \nThe gate guard.  A halberd, a\nbeard, and a nose that smells\nmoney a mile off.\n ",
-         " \nВоротный стражник.  Бердыш,\nборода да нос, что чует\nденьги за версту.\n ");
+         " \nВоротный стражник. Бердыш,\nборода да нос, что чует\nденьги за версту.\n ");
 TOWN_SAY(kHalt, "sz07s07.wav",
          " \n GUARD:\n\"Halt!  Nobody enters the\nTsar's town without paying.\nThat's the law.  My law.\"\n ",
-         " \n СТРАЖНИК:\n\"Стой!  В царский город\nбез платы никто не входит.\nТаков закон.  Мой закон.\"\n ");
+         " \n СТРАЖНИК:\n\"Стой! В царский город\nбез платы никто не входит.\nТаков закон. Мой закон.\"\n ");
 TOWN_SAY(kPayOrGo, "sz07s08.wav", " \n GUARD:\n\"Pay, or go home.\"\n ", " \n СТРАЖНИК:\n\"Плати или ступай домой.\"\n ");
 TOWN_SAY(kYouAgain, "sz07s09.wav", " \n GUARD:\n\"You again?  I could swear I\nsaw you inside the walls.\"\n ",
-         " \n СТРАЖНИК:\n\"Опять ты?  Побожиться могу,\nвидел тебя за стенами.\"\n ");
+         " \n СТРАЖНИК:\n\"Опять ты? Побожиться могу,\nвидел тебя за стенами.\"\n ");
 TOWN_SAY(kBribe, "sz07s10.wav", " \n GUARD:\n\"That's better.  Pass and be\nquick!\"\n ",
          " \n СТРАЖНИК:\n\"Вот это другое дело.\nПроходи, да поживее!\"\n ");
 TOWN_SAY(kRubbish, "sz07s11.wav", " \n GUARD:\n\"What's this?  Keep your\nrubbish!\"\n ",
-         " \n СТРАЖНИК:\n\"Это что такое?  Забирай\nсвой хлам!\"\n ");
+         " \n СТРАЖНИК:\n\"Это что такое? Забирай\nсвой хлам!\"\n ");
 TOWN_SAY(kWatchman, "sz07s12.wav",
          " \n WATCHMAN:\n\"And who let you in?  No\npass, no business!  To the\nwhipping post with him!\"\n ",
          " \n ДОЗОРНЫЙ:\n\"А тебя кто сюда впустил?\nНи пропуска, ни дела!\nНа съезжую его, под кнут!\"\n ");
@@ -110,7 +110,7 @@ TOWN_SAY(kCuriosities, "sz07s13.wav",
          " \n MERCHANT:\n\"Peace be with you, stranger!\nI buy curiosities from far\ncountries: the further the\n"
          "country, the better the price.\nHave you anything from over\nthe seas?\"\n ",
          " \n КУПЕЦ:\n\"Мир тебе, чужестранец!\nСкупаю диковины из дальних\nстран: чем дальше страна,\n"
-         "тем лучше цена.  Нет ли\nу тебя чего заморского?\"\n ");
+         "тем лучше цена. Нет ли\nу тебя чего заморского?\"\n ");
 TOWN_SAY(kShowMe, "sz07s14.wav", " \n MERCHANT:\n\"Curiosities, stranger!  Show\nme something from far away.\"\n ",
          " \n КУПЕЦ:\n\"Диковины, чужестранец!\nПокажи-ка что-нибудь\nиздалека.\"\n ");
 TOWN_SAY(kTicking, "sz07s15.wav",
@@ -118,13 +118,13 @@ TOWN_SAY(kTicking, "sz07s15.wav",
          " \n КУПЕЦ:\n\"Твои часики тикают у меня\nв кармане, как весёлое\nсердце!\"\n ");
 TOWN_PAGE_EN(kWatchNedEn,
              " \n NED:\n\"Here is a watch from a land\nfar beyond the seas.  It tells\nthe time by itself.\"\n ");
-TOWN_PAGE_RU(kWatchNedRu, " \n НЕД:\n\"Вот часы из земли далеко\nза морями.  Сами время\nпоказывают.\"\n ");
+TOWN_PAGE_RU(kWatchNedRu, " \n НЕД:\n\"Вот часы из земли далеко\nза морями. Сами время\nпоказывают.\"\n ");
 TOWN_PAGE_EN(kWatchMerchantEn,
              " \n MERCHANT:\n\"A clock that fits in a hand!\nWhat wonders!  Here is money,\nstranger, good silver money.\n"
              "Spend it wisely: in this town\neverything has its price.\"\n ");
 TOWN_PAGE_RU(kWatchMerchantRu,
-             " \n КУПЕЦ:\n\"Часы, что умещаются\nна ладони!  Чудеса!  Вот тебе\nденьги, чужестранец, доброе\n"
-             "серебро.  Трать с умом: в этом\nгороде всё имеет свою цену.\"\n ");
+             " \n КУПЕЦ:\n\"Часы, что умещаются\nна ладони! Чудеса! Вот тебе\nденьги, чужестранец, доброе\n"
+             "серебро. Трать с умом: в этом\nгороде всё имеет свою цену.\"\n ");
 KV_SPEECH(kWatchSold, "sz07s16.wav", kWatchNedEn, kWatchNedRu, kWatchMerchantEn, kWatchMerchantRu);
 TOWN_SAY(kNotNeeded, "sz07s17.wav", " \n MERCHANT:\n\"I don't need it.\"\n ", " \n КУПЕЦ:\n\"Мне это не нужно.\"\n ");
 

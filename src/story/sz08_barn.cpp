@@ -29,7 +29,7 @@ constexpr int32_t kBoardItem = 11, kRopeItem = 12;
 
 TOWN_SAY(kBarnLook, "sz08l01.wav",
          " \nA dim barn, smelling of hay\nand mice.  Light comes in\nthrough the cracks.\n ",
-         " \nПолутёмный сарай.  Пахнет\nсеном и мышами, свет\nпробивается сквозь щели.\n ");
+         " \nПолутёмный сарай. Пахнет\nсеном и мышами, свет\nпробивается сквозь щели.\n ");
 TOWN_SAY(kRopeLook, "sz08l02.wav", " \nA long, strong rope.\n ", " \nДлинная крепкая верёвка.\n ");
 TOWN_SAY(kPegLook, "sz08l03.wav", " \nAn empty peg.\n ", " \nПустой колышек.\n ");
 TOWN_SAY(kBoardsLook, "sz08l04.wav", " \nA stack of boards, long and\nsound.\n ", " \nШтабель досок, длинных\nи крепких.\n ");

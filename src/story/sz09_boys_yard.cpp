@@ -34,11 +34,11 @@ constexpr int32_t kFirstKey = 18, kLastKey = 22;
 
 TOWN_SAY(kYardLook, "sz09l01.wav",
          " \nA yard gone to weeds.  Nobody\nhas swept it since the last\nTsar but one.\n ",
-         " \nДвор зарос бурьяном.  Его,\nпохоже, не мели со времён\nпозапрошлого царя.\n ");
+         " \nДвор зарос бурьяном. Его,\nпохоже, не мели со времён\nпозапрошлого царя.\n ");
 TOWN_SAY(kWellLook, "sz09l02.wav", " \nAn old well.  The lid is\npadlocked.\n ",
-         " \nСтарый колодец.  Крышка\nзаперта на замок.\n ");
+         " \nСтарый колодец. Крышка\nзаперта на замок.\n ");
 TOWN_SAY(kOpenLook, "sz09l03.wav", " \nThe well is open.  Rungs lead\ndown into the dark.\n ",
-         " \nКолодец открыт.  Вниз, во тьму,\nуходят скобы.\n ");
+         " \nКолодец открыт. Вниз, во тьму,\nуходят скобы.\n ");
 TOWN_SAY(kLocked, "sz09l04.wav", " \nThe lid is locked.\n ", " \nКрышка заперта.\n ");
 TOWN_SAY(kCartLook, "sz09l05.wav",
          " \nA cart with a broken axle.  It\nhas not been anywhere for\nyears, and it is in no hurry.\n ",
@@ -47,16 +47,16 @@ TOWN_SAY(kBoyLook, "sz09l06.wav", " \nA freckled boy swinging his\nlegs on the w
          " \nВеснушчатый мальчишка сидит\nна поленнице и болтает\nногами.\n ");
 
 TOWN_PAGE_EN(kHelloNedEn, " \n NED:\n\"Hello there.  Whose yard is\nthis?\"\n ");
-TOWN_PAGE_RU(kHelloNedRu, " \n НЕД:\n\"Привет.  Чей это двор?\"\n ");
+TOWN_PAGE_RU(kHelloNedRu, " \n НЕД:\n\"Привет. Чей это двор?\"\n ");
 TOWN_PAGE_EN(kHelloBoyEn,
              " \n BOY:\n\"Ours, mister.  Want to know a\nsecret?  Down our old well\nthere's a passage, an old one,\n"
              "and at the end of it there's\ntreasure.  Grandad said so.\nOnly Father locked the lid and\n"
              "hid the key, so I wouldn't\nbreak my neck.  And my ladder\nis too short anyway.  Now, if\n"
              "I had a good long rope...\"\n ");
 TOWN_PAGE_RU(kHelloBoyRu,
-             " \n МАЛЬЧИК:\n\"Наш, дяденька.  Хочешь, тайну\nскажу?  В нашем старом колодце\n"
-             "есть подземный ход, древний,\nа в конце его клад.  Дед\nсказывал.  Только батя крышку\n"
-             "запер, а ключ спрятал, чтобы\nя шею не свернул.  Да и лестница\nмоя коротка.  Вот была бы\n"
+             " \n МАЛЬЧИК:\n\"Наш, дяденька. Хочешь, тайну\nскажу? В нашем старом колодце\n"
+             "есть подземный ход, древний,\nа в конце его клад. Дед\nсказывал. Только батя крышку\n"
+             "запер, а ключ спрятал, чтобы\nя шею не свернул. Да и лестница\nмоя коротка. Вот была бы\n"
              "у меня верёвка подлиннее...\"\n ");
 KV_SPEECH(kTreasure, "sz09s01.wav", kHelloNedEn, kHelloNedRu, kHelloBoyEn, kHelloBoyRu);
 
@@ -71,15 +71,15 @@ TOWN_PAGE_EN(kRopeBoyEn,
              " \n BOY:\n\"That's just the thing!  With a\nrope I can get down any well\nthere is.  I shan't need my\n"
              "ladder now.  Take the ladder.\"\n ");
 TOWN_PAGE_RU(kRopeBoyRu,
-             " \n МАЛЬЧИК:\n\"Вот это то, что надо!  С такой\nверёвкой я в любой колодец\n"
-             "спущусь.  Лестница мне теперь\nни к чему.  Бери лестницу.\"\n ");
+             " \n МАЛЬЧИК:\n\"Вот это то, что надо! С такой\nверёвкой я в любой колодец\n"
+             "спущусь. Лестница мне теперь\nни к чему. Бери лестницу.\"\n ");
 KV_SPEECH(kRopeExchange, "sz09s04.wav", kRopeNedEn, kRopeNedRu, kRopeBoyEn, kRopeBoyRu);
 
 TOWN_SAY(kThanks1, "sz09s05.wav", " \n BOY:\n\"Thanks, mister!\"\n ", " \n МАЛЬЧИК:\n\"Спасибо, дяденька!\"\n ");
 TOWN_SAY(kThanks2, "sz09s06.wav", " \n BOY:\n\"Thanks, mister!  I'll put it\nwith my treasures.\"\n ",
-         " \n МАЛЬЧИК:\n\"Спасибо, дяденька!  Спрячу\nк своим сокровищам.\"\n ");
+         " \n МАЛЬЧИК:\n\"Спасибо, дяденька! Спрячу\nк своим сокровищам.\"\n ");
 TOWN_SAY(kThanks3, "sz09s07.wav", " \n BOY:\n\"Thanks, mister!  Got any more?\"\n ",
-         " \n МАЛЬЧИК:\n\"Спасибо, дяденька!  А ещё\nесть?\"\n ");
+         " \n МАЛЬЧИК:\n\"Спасибо, дяденька! А ещё\nесть?\"\n ");
 const kit::Speech* const kThankYous[] = {&kThanks1, &kThanks2, &kThanks3};
 
 // ---- Layers and the boy --------------------------------------------------------

@@ -31,28 +31,28 @@ constexpr int32_t kLadder = 8, kMoney = 24;
 TOWN_SAY(kYardLook, "sz12l01.wav",
          " \nA small yard behind the fences.\nSomebody has been digging here,\nand digging hard.\n ",
          " \nМаленький двор за заборами.\nКто-то здесь копал, и копал\nна совесть.\n ");
-TOWN_SAY(kPitLook, "sz12l02.wav", " \nA deep pit.  Somebody is down\nthere!\n ", " \nГлубокая яма.  Там кто-то\nесть!\n ");
+TOWN_SAY(kPitLook, "sz12l02.wav", " \nA deep pit.  Somebody is down\nthere!\n ", " \nГлубокая яма. Там кто-то\nесть!\n ");
 TOWN_SAY(kLadderLook, "sz12l03.wav", " \nA pit with a ladder in it.\n ", " \nЯма, в ней стоит лестница.\n ");
 TOWN_SAY(kHeapLook, "sz12l04.wav", " \nA heap of fresh clay and a\nspade.\n ", " \nКуча свежей глины и лопата.\n ");
 TOWN_SAY(kDiggerLook, "sz12l05.wav", " \nA digger covered in clay from\nhead to foot.\n ",
          " \nЗемлекоп, с головы до ног\nв глине.\n ");
 
 TOWN_SAY(kHelp, "sz12s01.wav", " \n VOICE FROM THE PIT:\n\"Help!  I dug my well so deep\nI can't get out!\"\n ",
-         " \n ГОЛОС ИЗ ЯМЫ:\n\"Помогите!  Я так глубоко\nвыкопал колодец, что теперь\nне могу вылезти!\"\n ");
+         " \n ГОЛОС ИЗ ЯМЫ:\n\"Помогите! Я так глубоко\nвыкопал колодец, что теперь\nне могу вылезти!\"\n ");
 TOWN_SAY(kGetMeOut, "sz12s02.wav", " \n VOICE FROM THE PIT:\n\"Get me out of here!\"\n ",
          " \n ГОЛОС ИЗ ЯМЫ:\n\"Вытащите меня отсюда!\"\n ");
 TOWN_SAY(kNoThanksPit, "sz12s03.wav", " \n VOICE FROM THE PIT:\n\"Oh, no, thanks.  I don't\ncare for it.\"\n ",
-         " \n ГОЛОС ИЗ ЯМЫ:\n\"Ох, нет, спасибо.  Мне это\nни к чему.\"\n ");
+         " \n ГОЛОС ИЗ ЯМЫ:\n\"Ох, нет, спасибо. Мне это\nни к чему.\"\n ");
 TOWN_SAY(kNoThanks, "sz12s04.wav", " \n DIGGER:\n\"Oh, no, thanks.  I don't\ncare for it.\"\n ",
-         " \n ЗЕМЛЕКОП:\n\"Ох, нет, спасибо.  Мне это\nни к чему.\"\n ");
+         " \n ЗЕМЛЕКОП:\n\"Ох, нет, спасибо. Мне это\nни к чему.\"\n ");
 
 TOWN_PAGE_EN(kFreedEn,
              " \n DIGGER:\n\"Saved!  God bless you,\nstranger!  Three days I sat\ndown there on bread and\n"
              "water, and no water at that.\nHere, take this money for\nyour trouble.  And remember\n"
              "the word of a man who knows:\nnot every well can provide\nyou with water.\"\n ");
 TOWN_PAGE_RU(kFreedRu,
-             " \n ЗЕМЛЕКОП:\n\"Спасён!  Дай тебе бог\nздоровья, добрый человек!\nТри дня я там сидел\n"
-             "на хлебе и воде, да и воды-то\nне было.  Вот, возьми денег\nза труды.  И запомни слово\n"
+             " \n ЗЕМЛЕКОП:\n\"Спасён! Дай тебе бог\nздоровья, добрый человек!\nТри дня я там сидел\n"
+             "на хлебе и воде, да и воды-то\nне было. Вот, возьми денег\nза труды. И запомни слово\n"
              "знающего человека: не всякий\nколодец даёт воду.\"\n ");
 KV_SPEECH(kFreedSpeech, "sz12s05.wav", kFreedEn, kFreedRu);
 

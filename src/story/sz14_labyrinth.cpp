@@ -55,8 +55,8 @@ KV_PAGE(kMeetSnakeEn,
         "hungry.  Bring me food, and I\nshall show you the door.\"\n ");
 KV_PAGE(kMeetSnakeRu,
         " \n ЗМЕЙ:\n\"Ш-ш-ш! Я не дракон, я змей,\nи это мой колодец. Всякий\n"
-        "дурак, кто сюда спустится,\nкидает в него свой мусор!\nТолько посмей. А ещё я\n"
-        "голоден. Принеси мне поесть,\nи я покажу тебе дверь.\"\n ");
+        "дурак, кто сюда спустится,\nкидает в него свой мусор!\nТолько посмей. А ещё\n"
+        "я голоден. Принеси мне поесть,\nи я покажу тебе дверь.\"\n ");
 KV_SPEECH(kMeeting, "sz14s01.wav", kMeetNedEn, kMeetNedRu, kMeetSnakeEn, kMeetSnakeRu);
 KV_SAY(kHungry, "sz14s02.wav", " \n SNAKE:\n\"Food!  Bring me food!\"\n ", " \n ЗМЕЙ:\n\"Еды! Принеси мне еды!\"\n ");
 KV_SAY(kGoOn, "sz14s03.wav", " \n SNAKE:\n\"Go on, any door!\"\n ", " \n ЗМЕЙ:\n\"Ступай, в любую дверь!\"\n ");

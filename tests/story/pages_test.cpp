@@ -24,11 +24,16 @@ std::string where(const story::PageRecord& page, int line) {
          common::utf8From866(page.lines[line] ? page.lines[line] : "") + "\"";
 }
 
+// A Russian page is mostly Cyrillic letters; an English one may hold a Cyrillic
+// look-alike or two (the catalogue's "уou").
 bool russian(const story::PageRecord& page) {
+  size_t cyrillic = 0, latin = 0;
   for (int i = 0; page.lines[i]; ++i)
-    for (const char* c = page.lines[i]; *c; ++c)
-      if (uint8_t(*c) >= 0x80) return true;
-  return false;
+    for (const char* c = page.lines[i]; *c; ++c) {
+      if (uint8_t(*c) >= 0x80) ++cyrillic;
+      if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) ++latin;
+    }
+  return cyrillic > latin;
 }
 
 std::string trimmed(const std::string& s) {

@@ -112,7 +112,7 @@ TEST_F(PalaceErrand, TheLetterForKateAcrossTheMarketPlace) {
   restoreSlot(s, 40);
   chooseWalk(s, 70);
   s.add(170, "click 160 239").add(400, "state");
-  s.add(410, "act hand 1").add(560, "state");
+  s.add(410, "click 120 239").add(560, "state");  // off the gate's near side, down to the market
   // Kate comes by when her countdown ends: a first run finds when she is on the
   // square, a second gives her the letter then.
   Script probe = s;
