@@ -6,7 +6,7 @@
 #include "story/sz17_18_wings.h"
 #include "sz_palace_inner_support.h"
 
-using namespace palacetest;
+using namespace palaceinner;
 using testsupport::RunnerLines;
 using testsupport::runReplay;
 using testsupport::Script;

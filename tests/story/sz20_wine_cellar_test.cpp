@@ -3,7 +3,7 @@
 // that ends in the dungeon; then the real program and the reviewed picture.
 #include "sz_palace_inner_support.h"
 
-using namespace palacetest;
+using namespace palaceinner;
 using testsupport::RunnerLines;
 using testsupport::runReplay;
 using testsupport::Script;

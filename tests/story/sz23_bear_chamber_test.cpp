@@ -4,7 +4,7 @@
 // chamber's reviewed picture.
 #include "sz_palace_inner_support.h"
 
-using namespace palacetest;
+using namespace palaceinner;
 using testsupport::RunnerLines;
 using testsupport::runReplay;
 using testsupport::Script;

@@ -3,7 +3,7 @@
 // the room from the court to the dining room, and the room's reviewed picture.
 #include "sz_palace_inner_support.h"
 
-using namespace palacetest;
+using namespace palaceinner;
 using testsupport::RunnerLines;
 using testsupport::runReplay;
 using testsupport::Script;

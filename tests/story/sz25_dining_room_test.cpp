@@ -4,7 +4,7 @@
 // player takes it, and the room's reviewed picture.
 #include "sz_palace_inner_support.h"
 
-using namespace palacetest;
+using namespace palaceinner;
 using testsupport::RunnerLines;
 using testsupport::runReplay;
 using testsupport::Script;

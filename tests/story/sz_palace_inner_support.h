@@ -30,7 +30,7 @@
 #include "story/kit/scene_kit.h"
 #include "support/story_fixture.h"
 
-namespace palacetest {
+namespace palaceinner {
 
 using scenetest::GivenCommand;
 using scenetest::given;
@@ -289,4 +289,4 @@ inline void expectLooksAsReviewed(const testsupport::TempDir& dir, const std::st
   EXPECT_EQ(differing, 0u) << "pixels differ; the fresh shot is " << fresh;
 }
 
-}  // namespace palacetest
+}  // namespace palaceinner
