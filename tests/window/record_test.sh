@@ -99,7 +99,10 @@ strip() { sed 's/"openFiles":-\?[0-9]*,\?//'; }
 cmp -s "$work/window/ts0000.tga" ts0000.tga || fail "the replay's screenshot differs from the window's"
 
 # Ned walked: the replay is no still picture of the scene's start.
-"$bin" "${start[@]}" --headless --input <(echo "0 state") >start.txt 2>/dev/null || fail "the start state failed"
+# (an input script is read only from a regular file, never from a pipe)
+echo "0 state" >start.script
+"$bin" "${start[@]}" --headless --input start.script >start.txt 2>start.err ||
+  fail "the start state failed: $(cat start.err)"
 hero() { grep -o '"hero":{[^}]*}' <<<"$1"; }
 [ "$(hero "$(cat start.txt)")" != "$(hero "$got")" ] || fail "Ned did not move: $(hero "$got")"
 echo "record test: $(grep -c . "$work/game.txt") lines recorded; the replay reaches $(hero "$got") and the same picture"
