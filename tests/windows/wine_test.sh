@@ -210,7 +210,7 @@ refused() {
 # Without its data the program says where it looked.
 mkdir -p "$work/nodata"
 cp "$game/kalivera.exe" "$work/nodata/kalivera.exe"
-refused "$work" nodata/kalivera.exe 'Morvel) \] .*nodata\\' "without its data"
+refused "$work" nodata/kalivera.exe 'Morvel) \] The game data (begin.vol) is not in .*nodata' "without its data"
 
 stop_xvfb
 start_xvfb 16
