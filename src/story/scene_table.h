@@ -68,7 +68,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES03.VOL", "SZ23.SZN", kPlay, startSz23, 23, 7472, 28, "a vaulted chamber", "сводчатая палата"},
     {"RES03.VOL", "SZ24.SZN", kPlay, startSz24, 24, 7500, 12, "an empty room", "пустая горница"},
     {"RES03.VOL", "SZ25.SZN", kPlay, startSz25, 25, 7512, 20, "the dining room", "трапезная"},
-    {"RES03.VOL", "SZ26.SZN", kPlay, startPlaceholder, 26, 7532, 36, "the suitors' hall", "зал женихов"},
+    {"RES03.VOL", "SZ26.SZN", kPlay, startSz26, 26, 7532, 36, "the suitors' hall", "зал женихов"},
     {"RES04.VOL", "SZ27.SZN", kPlay, startPlaceholder, 27, 7568, 28, "the clerk's office", "приказная изба"},
     {"RES04.VOL", "SZ28.SZN", kPlay, startPlaceholder, 28, 7596, 20, "a room with two chests",
      "горница с сундуками"},
