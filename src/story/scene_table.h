@@ -70,7 +70,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES03.VOL", "SZ25.SZN", kPlay, startSz25, 25, 7512, 20, "the dining room", "трапезная"},
     {"RES03.VOL", "SZ26.SZN", kPlay, startPlaceholder, 26, 7532, 36, "the suitors' hall", "зал женихов"},
     {"RES04.VOL", "SZ27.SZN", kPlay, startPlaceholder, 27, 7568, 28, "the clerk's office", "приказная изба"},
-    {"RES04.VOL", "SZ28.SZN", kPlay, startPlaceholder, 28, 7596, 20, "a room with two chests",
+    {"RES04.VOL", "SZ28.SZN", kPlay, startSz28, 28, 7596, 20, "a room with two chests",
      "горница с сундуками"},
     {"RES04.VOL", "SZ29.SZN", kAnswer, startSz29, 29, 7616, 60, "the Tsar's hall", "царская палата"},
     {"RES04.VOL", "SZ30.SZN", kPlay, startSz30, 30, 7676, 20, "a dark passage", "тёмный ход"},
