@@ -74,7 +74,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
      "горница с сундуками"},
     {"RES04.VOL", "SZ29.SZN", kAnswer, startSz29, 29, 7616, 60, "the Tsar's hall", "царская палата"},
     {"RES04.VOL", "SZ30.SZN", kPlay, startSz30, 30, 7676, 20, "a dark passage", "тёмный ход"},
-    {"RES05.VOL", "SZ31.SZN", kPlay, startPlaceholder, 31, 7696, 20, "a passage of fire and water",
+    {"RES05.VOL", "SZ31.SZN", kPlay, startSz31, 31, 7696, 20, "a passage of fire and water",
      "ход огня и воды"},
     {"RES05.VOL", "SZ32.SZN", kPlay, startSz32, 32, 7728, 272, "the wedding", "свадьба"},
 };
