@@ -141,7 +141,7 @@ TEST_F(DungeonTest, EveryEntryThrowsNedInAfresh) {
     EXPECT_EQ(hero().y(), 150);
     EXPECT_EQ(hero().facing(), 0);
     EXPECT_GE(word(kCountdown), 1);
-    EXPECT_LE(word(kCountdown), 4);
+    EXPECT_LE(word(kCountdown), 5);  // 1 + random(4), both ends included
     for (int i = 1; i < 8; ++i) EXPECT_EQ(word(i), 0) << "word " << i;
     EXPECT_EQ(story::kit::frameOf(kDoorLayer), 0);
     EXPECT_EQ(story::kit::frameOf(kGridLayer), 0);
@@ -167,7 +167,7 @@ TEST_F(DungeonTest, TheJailerVisitsOnHisCountdown) {
       if (g.opcode == actors::CmdProgram && g.actor != actors::heroActor()) return g.block;
     return std::vector<int32_t>{};
   };
-  EXPECT_GE(runUntil([&] { return !visit().empty(); }, 4 * 8 + 9), 0) << "he comes within four steps";
+  EXPECT_GE(runUntil([&] { return !visit().empty(); }, 5 * 8 + 9), 0) << "he comes within five steps";
   const std::vector<int32_t> program = visit();
   const std::vector<int32_t> expected = {
       77, 0, 29, 12, actors::CmdCustom, 0, actors::CmdWalkTo, 256, 110, actors::CmdWalkTo, 196, 126,
