@@ -63,7 +63,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES02.VOL", "SZ19.SZN", kPlay, startSz19, 19, 7360, 8, "the courtyard behind the palace",
      "двор за дворцом"},
     {"RES02.VOL", "SZ20.SZN", kPlay, startSz20, 20, 7368, 48, "the wine cellar", "винный погреб"},
-    {"RES02.VOL", "SZ21.SZN", kPlay, startPlaceholder, 21, 7416, 32, "the dungeon", "темница"},
+    {"RES02.VOL", "SZ21.SZN", kPlay, startSz21, 21, 7416, 32, "the dungeon", "темница"},
     {"RES03.VOL", "SZ22.SZN", kPlay, startSz22, 22, 7448, 24, "the Tsar's stable", "царская конюшня"},
     {"RES03.VOL", "SZ23.SZN", kPlay, startSz23, 23, 7472, 28, "a vaulted chamber", "сводчатая палата"},
     {"RES03.VOL", "SZ24.SZN", kPlay, startSz24, 24, 7500, 12, "an empty room", "пустая горница"},
