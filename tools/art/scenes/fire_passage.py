@@ -320,7 +320,8 @@ def beggar_frames():
     sitting round the fire, hands held out to it."""
     bx, by = BEGGARS_AT
     cold_feet = [(162, 166), (150, 192), (166, 216)]  # on the screen, far to near
-    warm_feet = [(134, 162, "DR", True), (166, 163, "DL", True), (184, 156, "L", False)]
+    # the third stands behind the stump, inside the cell; the far one is drawn first
+    warm_feet = [(134, 162, "DR", True), (166, 163, "DL", True), (158, 150, "DL", False)]
     frames = []
     for f in range(2):
         canvas = np.zeros((BEGGAR_CELL[1], BEGGAR_CELL[0], 4), np.uint8)
@@ -331,7 +332,7 @@ def beggar_frames():
         frames.append(canvas)
     for f in range(2):
         canvas = np.zeros((BEGGAR_CELL[1], BEGGAR_CELL[0], 4), np.uint8)
-        for n, (fx, fy, d, sitting) in enumerate(warm_feet):
+        for n, (fx, fy, d, sitting) in sorted(enumerate(warm_feet), key=lambda e: e[1][1]):
             pose = Pose(reach=0.55 + 0.15 * ((n + f) % 2), bow=0.15)
             paste(canvas, figure_rgba(n, d, pose, sitting, True), (fx - bx, fy - by))
         frames.append(canvas)
