@@ -117,7 +117,7 @@ if [ "$(id -u)" != 0 ]; then
   (cd "$work/player" && "${installed_save[@]}" >/dev/null 2>"$work/player.err") && read_only_usr=1
   chmod -R u+w "$root/usr"
 elif unshare -m true 2>/dev/null; then
-  (cd "$work/player" && unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && shift &&
+  (cd "$work/player" && unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" &&
     exec "$@"' "$root/usr" "${installed_save[@]}" >/dev/null 2>"$work/player.err") && read_only_usr=1
 else
   read_only_usr=skipped
