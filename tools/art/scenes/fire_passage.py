@@ -320,8 +320,9 @@ def beggar_frames():
     sitting round the fire, hands held out to it."""
     bx, by = BEGGARS_AT
     cold_feet = [(162, 166), (150, 192), (166, 216)]  # on the screen, far to near
-    # the third stands behind the stump, inside the cell; the far one is drawn first
-    warm_feet = [(134, 162, "DR", True), (166, 163, "DL", True), (158, 150, "DL", False)]
+    # the third stands at the left of the stump, behind the first (the far one is
+    # drawn first), all three inside the cell
+    warm_feet = [(136, 164, "DR", True), (166, 163, "DL", True), (130, 154, "R", False)]
     frames = []
     for f in range(2):
         canvas = np.zeros((BEGGAR_CELL[1], BEGGAR_CELL[0], 4), np.uint8)
