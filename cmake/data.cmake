@@ -5,6 +5,21 @@
 set(KALIVERA_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with python3-cairo, python3-numpy and python3-pil")
 set(art_dir ${CMAKE_SOURCE_DIR}/tools/art)
 set(gen_dir ${CMAKE_BINARY_DIR}/art)
+# A second build of the same tree (the sanitizer build of scripts/test.sh) may pack
+# the pictures another build has painted instead of painting them all again: the
+# pictures do not depend on how the C++ is compiled. That build is brought up to
+# date first, at the start of every build of this one.
+set(KALIVERA_ART_FROM "" CACHE PATH "A configured build of this tree whose painted pictures (its art/ folder) this build packs instead of painting its own")
+if(KALIVERA_ART_FROM)
+  if(NOT EXISTS ${KALIVERA_ART_FROM}/CMakeCache.txt)
+    message(FATAL_ERROR "KALIVERA_ART_FROM=${KALIVERA_ART_FROM} is not a configured build of this tree")
+  endif()
+  set(gen_dir ${KALIVERA_ART_FROM}/art)
+  add_custom_target(borrowed_art
+    COMMAND ${CMAKE_COMMAND} --build ${KALIVERA_ART_FROM} --target gameart
+    COMMENT "Bringing the painted pictures of ${KALIVERA_ART_FROM} up to date"
+    VERBATIM)
+endif()
 set(convention ${CMAKE_SOURCE_DIR}/assets/palette/base.txt)
 set(volumes BEGIN RES00 RES01 RES02 RES03 RES04 RES05)
 
@@ -15,7 +30,12 @@ list(FILTER art_modules EXCLUDE REGEX "/gen_[^/]*\\.py$")
 
 # One command per generated folder: tools/art/gen_NAME.py or tools/art/scenes/NAME.py
 # paints ${gen_dir}/NAME; its outputs are the files the manifests name under it.
+# Every painted file, for the target gameart (what a build that borrows pictures asks for).
 function(kalivera_art folder outputs)
+  set_property(GLOBAL APPEND PROPERTY kalivera_art_outputs ${outputs})
+  if(KALIVERA_ART_FROM)
+    return()  # painted by the other build
+  endif()
   if(EXISTS ${art_dir}/gen_${folder}.py)
     set(script ${art_dir}/gen_${folder}.py)
   elseif(EXISTS ${art_dir}/scenes/${folder}.py)
@@ -60,6 +80,12 @@ foreach(folder ${art_folders})
   kalivera_art(${folder} "${art_outputs_${folder}}")
 endforeach()
 
+get_property(painted GLOBAL PROPERTY kalivera_art_outputs)
+add_custom_target(gameart DEPENDS ${painted})
+if(KALIVERA_ART_FROM)
+  add_dependencies(gameart borrowed_art)
+endif()
+
 # The volume archives: one compile per volume, rebuilt when a manifest, a source it
 # names (listed by the compiler in its depfile) or the compiler changes.
 set(data_files)
@@ -67,9 +93,9 @@ foreach(volume ${volumes})
   set(out ${CMAKE_BINARY_DIR}/${volume}.VOL)
   add_custom_command(OUTPUT ${out}
     COMMAND assetc volume --convention ${convention} --gen ${gen_dir} --out ${out}
-            --depfile ${gen_dir}/${volume}.VOL.d ${manifests_${volume}}
-    DEPENDS assetc ${convention} ${manifests_${volume}} ${generated_${volume}}
-    DEPFILE ${gen_dir}/${volume}.VOL.d
+            --depfile ${CMAKE_BINARY_DIR}/${volume}.VOL.d ${manifests_${volume}}
+    DEPENDS assetc gameart ${convention} ${manifests_${volume}} ${generated_${volume}}
+    DEPFILE ${CMAKE_BINARY_DIR}/${volume}.VOL.d
     COMMENT "Compiling ${volume}.VOL"
     VERBATIM)
   list(APPEND data_files ${out})
@@ -79,7 +105,7 @@ endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/res06.vol
   COMMAND assetc interface --convention ${convention} --sheet ${gen_dir}/interface/sheet.png
           --picture ${gen_dir}/map/map.png --out ${CMAKE_BINARY_DIR}/res06.vol
-  DEPENDS assetc ${convention} ${gen_dir}/interface/sheet.png ${gen_dir}/map/map.png
+  DEPENDS assetc gameart ${convention} ${gen_dir}/interface/sheet.png ${gen_dir}/map/map.png
   COMMENT "Compiling res06.vol"
   VERBATIM)
 list(APPEND data_files ${CMAKE_BINARY_DIR}/res06.vol)

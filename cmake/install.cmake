@@ -64,3 +64,11 @@ if(KALIVERA_TESTS AND NOT KALIVERA_SANITIZE)
            COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/package_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(debian_package PROPERTIES LABELS package TIMEOUT 300)
 endif()
+
+# The program with a read-only program folder and working directory: saves and
+# screenshots go to the player's own folders, a save is restored from there and
+# listed (skipped, code 77, where no read-only folder can be made).
+if(KALIVERA_TESTS)
+  add_test(NAME player_folders COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/player_folders_test.sh $<TARGET_FILE:kalivera>)
+  set_tests_properties(player_folders PROPERTIES LABELS unit TIMEOUT 120 SKIP_RETURN_CODE 77)
+endif()

@@ -26,9 +26,11 @@ constexpr int kReadFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
 constexpr int kCreateFlags = _O_WRONLY | _O_BINARY | _O_NOINHERIT | _O_CREAT | _O_EXCL;
 constexpr int kWriteFlags = _O_WRONLY | _O_BINARY | _O_NOINHERIT | _O_CREAT;
 int openName(const std::string& path, int flags) { return _open(path.c_str(), flags, _S_IREAD | _S_IWRITE); }
-bool isRegular(int fd) {
+bool isRegular(int fd, int64_t* modified = nullptr) {
   struct _stat64 st;
-  return _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+  if (_fstat64(fd, &st) != 0) return false;
+  if (modified) *modified = int64_t(st.st_mtime);
+  return (st.st_mode & _S_IFMT) == _S_IFREG;
 }
 int closeName(int fd) { return _close(fd); }
 bool truncateOpen(int fd) { return _chsize_s(fd, 0) == 0; }
@@ -40,9 +42,11 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 constexpr int kWriteFlags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 int openName(const std::string& path, int flags) { return ::open(path.c_str(), flags, 0644); }
-bool isRegular(int fd) {
+bool isRegular(int fd, int64_t* modified = nullptr) {
   struct stat st;
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (::fstat(fd, &st) != 0) return false;
+  if (modified) *modified = int64_t(st.st_mtime);
+  return S_ISREG(st.st_mode);
 }
 int closeName(int fd) { return ::close(fd); }
 bool truncateOpen(int fd) { return ::ftruncate(fd, 0) == 0; }
@@ -81,14 +85,14 @@ std::FILE* stream(int fd, const char* mode) {
 
 }  // namespace
 
-ReadResult readRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
+ReadResult readRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, int64_t* modified) {
   bytes.clear();
   const int fd = openName(path, kReadFlags);
   if (fd < 0) {
     noteError(errno);
     return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
   }
-  if (!isRegular(fd)) {
+  if (!isRegular(fd, modified)) {
     g_lastError = "not a regular file";
     closeName(fd);
     return ReadResult::kNotRegular;

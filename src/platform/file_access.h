@@ -20,8 +20,11 @@ enum class ReadResult {
 };
 
 // Reads a whole regular file of at most `limit` bytes into `bytes`. Nothing is
-// read from a file that is not regular or is longer than the limit.
-ReadResult readRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
+// read from a file that is not regular or is longer than the limit. With
+// `modified`, the file's modification time (seconds since 1970, UTC) is stored
+// there for every file that was opened.
+ReadResult readRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
+                           int64_t* modified = nullptr);
 
 // Opens a regular file for reading, or null (also for a FIFO, device or directory,
 // which are refused without blocking). The caller closes it.

@@ -166,7 +166,10 @@ void SdlPlatform::Impl::toggleFullscreen() {
 
 void SdlPlatform::Impl::translate(const SDL_Event& e) {
   switch (input.translate(e, queue)) {
-    case SdlInput::WindowAction::ToggleFullscreen: toggleFullscreen(); break;
+    case SdlInput::WindowAction::ToggleFullscreen:
+      toggleFullscreen();
+      if (options.fullscreenChanged) options.fullscreenChanged(fullscreen);
+      break;
     case SdlInput::WindowAction::Present: needsPresent = true; break;
     case SdlInput::WindowAction::None: break;
   }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class SdlPlatform : public Platform {
     int scale = 0;        // whole scale factor; 0: the largest that fits, at most 4
     int depth = 0;        // 0: the desktop's; 15, 16, 24 or 32 to force a format
     bool fullscreen = false;
+    std::function<void(bool fullscreen)> fullscreenChanged;  // told when Alt+Enter has switched
   };
 
   explicit SdlPlatform(const Options& options);

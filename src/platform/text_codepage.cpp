@@ -79,3 +79,28 @@ std::string utf8ToCp1251(std::string_view s, bool* ok) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::string cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  for (const char ch : cp1251) {
+    const uint8_t b = uint8_t(ch);
+    uint32_t cp = b;
+    if (b >= 0xC0) cp = 0x0410 + (b - 0xC0);
+    else if (b >= 0x80) cp = kUpper1251[b - 0x80] ? kUpper1251[b - 0x80] : '?';
+    if (cp < 0x80) {
+      out.push_back(char(cp));
+    } else if (cp < 0x800) {
+      out.push_back(char(0xC0 | (cp >> 6)));
+      out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(char(0xE0 | (cp >> 12)));
+      out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

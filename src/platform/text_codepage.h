@@ -13,4 +13,8 @@ int unicodeToCp1251(uint32_t codePoint);
 // malformed sequences are skipped; `ok` (when given) tells whether all converted.
 std::string utf8ToCp1251(std::string_view utf8, bool* ok = nullptr);
 
+// Converts code page 1251 bytes to UTF-8, for texts typed in the game that go out
+// to a terminal; the one unused byte (0x98) becomes '?'.
+std::string cp1251ToUtf8(std::string_view cp1251);
+
 }  // namespace platform

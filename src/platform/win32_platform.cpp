@@ -141,6 +141,7 @@ bool Win32Platform::Impl::handleInput(UINT msg, WPARAM w, LPARAM l) {
       return true;
     case InputTranslation::Action::ToggleFullscreen:
       toggleFullscreen();
+      if (options.fullscreenChanged) options.fullscreenChanged(fullscreen);
       return true;
     case InputTranslation::Action::Deliver:
       break;

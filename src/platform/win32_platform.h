@@ -6,6 +6,7 @@
 // sleeps until the next message or the next tick, so a still scene leaves the
 // processor idle.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class Win32Platform : public Platform {
   struct Options {
     int scale = 0;  // whole scale factor of the window; 0: the largest that fits, at most 4
     bool fullscreen = false;
+    std::function<void(bool fullscreen)> fullscreenChanged;  // told when Alt+Enter has switched
   };
 
   explicit Win32Platform(const Options& options);

@@ -9,6 +9,7 @@
 #include "common/error_report.h"
 #include "common/le.h"
 #include "platform/file_access.h"
+#include "platform/folders.h"
 #include "scene/control_panel.h"
 #include "scene/game_scene.h"
 #include "scene/inventory_window.h"
@@ -24,6 +25,8 @@ constexpr uint8_t kRunMark = 0xC0;
 
 std::string g_saveDirectory;
 bool g_saveDirectorySet = false;
+bool g_createWhenSaving = false;
+constexpr unsigned kPrivateFolder = 0700;
 
 constexpr uint8_t kTrailerMagic[4] = {'K', 'V', 'S', 'V'};
 
@@ -46,10 +49,11 @@ bool trailerMatches(const uint8_t* trailer, const uint8_t* record, size_t size) 
 
 const std::string& saveDirectory() { return g_saveDirectorySet ? g_saveDirectory : common::programDirectory(); }
 
-void setSaveDirectory(std::string directory) {
+void setSaveDirectory(std::string directory, bool createWhenSaving) {
   if (!directory.empty() && directory.back() != '/') directory.push_back('/');
   g_saveDirectory = std::move(directory);
   g_saveDirectorySet = true;
+  g_createWhenSaving = createWhenSaving;
 }
 
 std::string slotPath(int slot) { return saveDirectory() + "save" + std::to_string(slot); }
@@ -134,6 +138,7 @@ bool writeSlotFile(int slot, const uint8_t* record, size_t size) {
   if (!validSlot(slot) || size < size_t(kDescriptionSize)) return false;
   const std::vector<uint8_t> coded = encodeSlotFile(record, size);
   const std::string path = slotPath(slot), fresh = path + ".new";
+  if (g_createWhenSaving && !platform::makeDirectories(saveDirectory(), kPrivateFolder)) return false;
   // A "saveN.new" left by a run that died while saving, or put there by anyone,
   // goes first: the new file is then created, never opened through a link.
   platform::removeName(fresh);

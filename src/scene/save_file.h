@@ -20,9 +20,11 @@ constexpr size_t kTrailerSize = 16;
 constexpr uint32_t kTrailerVersion = 1;
 
 // The directory of the slot files, ending in '/' or empty; the program
-// directory unless set (--save-dir).
+// directory unless set (--save-dir, or the player's own folder). With
+// `createWhenSaving`, a save first makes the directory (and the folders above
+// it) for this user only, if it is missing.
 const std::string& saveDirectory();
-void setSaveDirectory(std::string directory);
+void setSaveDirectory(std::string directory, bool createWhenSaving = false);
 std::string slotPath(int slot);
 
 // Run-length code: a byte 0xC0..0xFF is a run whose low six bits count the

@@ -12,6 +12,7 @@
 #include "common/error_report.h"
 #include "common/language.h"
 #include "platform/file_access.h"
+#include "platform/folders.h"
 #include "platform/headless_platform.h"
 #include "scene/save_file.h"
 #include "scene/scene_switch.h"
@@ -22,8 +23,11 @@
 #include "shell/input_recorder.h"
 #include "shell/language_choice.h"
 #include "shell/options.h"
+#include "shell/player_folders.h"
+#include "shell/save_list.h"
 #include "shell/settings.h"
 #include "shell/window_proc.h"
+#include "shell/window_settings.h"
 #include "story/hero_setup.h"
 #include "story/state_print.h"
 #ifdef KALIVERA_HAVE_SDL
@@ -105,12 +109,34 @@ void useProgramDirectory(const Options& o) {
 }
 #endif
 
+#if defined(KALIVERA_HAVE_WIN32) || defined(KALIVERA_HAVE_SDL)
+// The window as the player chose it last time, unless the command line says
+// otherwise; what the command line chose is kept for the next start.
+WindowChoice windowOfThisRun(const Options& o) {
+  const std::string path = settingsPath(systemEnvironment);
+  Settings settings = loadSettings(path);
+  const WindowChoice w = startingWindow(o, settings);
+  if (keepWindowOptions(o, settings) && !saveSettings(path, settings) && !path.empty())
+    std::fprintf(stderr, "kalivera: cannot keep the window's settings in %s\n", path.c_str());
+  return w;
+}
+
+// Alt+Enter: the new state is the one the next game starts in.
+void rememberFullscreenChoice(bool fullscreen) {
+  const std::string path = settingsPath(systemEnvironment);
+  if (!rememberFullscreen(path, fullscreen) && !path.empty())
+    std::fprintf(stderr, "kalivera: cannot keep the window's settings in %s\n", path.c_str());
+}
+#endif
+
 std::unique_ptr<platform::Platform> makeWindow(const Options& o, int& exitCode) {
 #if defined(KALIVERA_HAVE_WIN32)
   useProgramDirectory(o);
+  const WindowChoice window = windowOfThisRun(o);
   platform::Win32Platform::Options wo;
-  wo.scale = o.scale;
-  wo.fullscreen = o.fullscreen;
+  wo.scale = window.scale;
+  wo.fullscreen = window.fullscreen;
+  wo.fullscreenChanged = rememberFullscreenChoice;
   auto p = std::make_unique<platform::Win32Platform>(wo);
   if (!p->initialise()) {
     exitCode = 1;
@@ -118,10 +144,12 @@ std::unique_ptr<platform::Platform> makeWindow(const Options& o, int& exitCode) 
   }
   return p;
 #elif defined(KALIVERA_HAVE_SDL)
+  const WindowChoice window = windowOfThisRun(o);
   platform::SdlPlatform::Options so;
-  so.scale = o.scale;
+  so.scale = window.scale;
   so.depth = o.depth;
-  so.fullscreen = o.fullscreen;
+  so.fullscreen = window.fullscreen;
+  so.fullscreenChanged = rememberFullscreenChoice;
   auto p = std::make_unique<platform::SdlPlatform>(so);
   if (!p->initialise()) {
     exitCode = 1;
@@ -193,6 +221,25 @@ void chooseStartingLanguage(const Options& o) {
   common::setLanguageChoiceSink(rememberChosenLanguage);
 }
 
+// The save and screenshot folders: the defaults where the player may write, his
+// own folders where he may not (said once, on standard error). kalivera.exe
+// keeps both beside itself (useProgramDirectory). Returns the screenshots' choice.
+FolderChoice choosePlayerFolders(const Options& o) {
+  const std::string data = common::programDirectory();
+#ifdef KALIVERA_HAVE_WIN32
+  scene::setSaveDirectory(o.saveDir.empty() ? data : withSlash(o.saveDir));
+  return {};
+#else
+  const platform::SystemFolders system;
+  const FolderChoice saves = saveFolder(o.saveDir, data, system);
+  scene::setSaveDirectory(saves.folder, saves.own);
+  const FolderChoice shots = screenshotFolder(system);
+  for (const std::string& notice : {ownFolderNotice("saves", saves, data), ownFolderNotice("screenshots", shots, "")})
+    if (!notice.empty()) std::fprintf(stderr, "kalivera: %s\n", notice.c_str());
+  return shots;
+#endif
+}
+
 // The box shown when the data is not whole: with no data at all, what to do;
 // else the file at fault and what is wrong with it.
 std::string dataFaultText(const DataFault& fault, const std::vector<std::string>& folders) {
@@ -224,7 +271,11 @@ int runGame(const std::vector<std::string>& commandLine) {
       o.dataDir.empty() ? dataFoldersOfThisProgram(commandLine.empty() ? "" : commandLine[0])
                         : std::vector<std::string>{withSlash(o.dataDir)};
   common::setProgramDirectory(firstFolderWithData(dataFolders));
-  scene::setSaveDirectory(o.saveDir.empty() ? common::programDirectory() : withSlash(o.saveDir));
+  if (o.listSaves) {
+    scene::setSaveDirectory(saveFolder(o.saveDir, common::programDirectory(), platform::SystemFolders()).folder);
+    return listSaves();
+  }
+  const FolderChoice screenshots = choosePlayerFolders(o);
 
   int exitCode = 0;
   std::optional<uint32_t> scriptSeed;
@@ -284,6 +335,7 @@ int runGame(const std::vector<std::string>& commandLine) {
   if (o.testCard) objects->stack.push(testCard.get());
   platform->startTimer(20);
   auto proc = std::make_unique<WindowProc>(*platform, *objects);
+  proc->setScreenshotFolder(screenshots.folder, screenshots.own);
   auto recorder = std::make_unique<InputRecorder>();
   if (!o.record.empty()) {
     if (!recorder->open(o.record, seed, startOptionsText(o))) {

@@ -30,10 +30,14 @@ bool parseDesktop(const std::string& s, Options& o) {
 const char* usageText() {
   return "Usage: kalivera [options]\n"
          "  --data DIR              read the game data from DIR (default: beside the program)\n"
-         "  --save-dir DIR          keep the save files in DIR (default: the data directory)\n"
+         "  --save-dir DIR          keep the save files in DIR (default: the data directory, or\n"
+         "                          ~/.local/share/kalivera/ when that is not writable)\n"
+         "  --list-saves            print the 25 save slots (description, time) and exit\n"
          "  --seed N                seed the random numbers with N (default: the clock)\n"
-         "  --scale N               window scale factor 1..8 (default: the largest that fits, at most 4)\n"
-         "  --fullscreen            start in fullscreen (Alt+Enter switches)\n"
+         "  --scale N               window scale factor 1..8 (default: the last one given, else the\n"
+         "                          largest that fits, at most 4)\n"
+         "  --fullscreen            start in fullscreen (Alt+Enter switches; the last choice is kept)\n"
+         "  --window                start in a window, whatever was chosen last time\n"
          "  --depth 15|16|24|32     force the window's pixel format\n"
          "  --test-card             show the display test card instead of the game\n"
          "  --start-scene VOL/FILE  start in that scene, e.g. BEGIN.VOL/SZ03.SZN\n"
@@ -76,6 +80,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--window") {
+      o.fullscreen = false;
+    } else if (a == "--list-saves") {
+      o.listSaves = true;
     } else if (a == "--start-scene") {
       if (!value(o.startScene)) return false;
       if (o.startScene.find('/') == std::string::npos) {
@@ -128,7 +136,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       return false;
     }
   }
-  if (o.help || o.version) return true;  // whatever else is asked, the help or the version is printed
+  // Whatever else is asked, the help, the version or the listing is printed.
+  if (o.help || o.version || o.listSaves) return true;
   if (o.headless && !o.record.empty()) {
     error = "option --record records a game in the window, not a headless run";
     return false;

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "common/error_report.h"
 #include "common/le.h"
 #include "display/display_device.h"
 #include "platform/file_access.h"
+#include "platform/folders.h"
 
 namespace shell {
 
@@ -37,6 +39,8 @@ std::vector<uint8_t> encodeScreenshot(const display::DisplayDevice& d) {
 
 namespace {
 
+constexpr unsigned kPicturesFolderMode = 0755;
+
 bool writeAll(std::FILE* f, const display::DisplayDevice& d) {
   if (!f) return false;
   const std::vector<uint8_t> bytes = encodeScreenshot(d);
@@ -56,10 +60,22 @@ bool writeScreenshot(const std::string& path, const display::DisplayDevice& d) {
   return writeAll(platform::openRegularForWriting(path), d);
 }
 
+void ScreenshotCounter::setFolder(std::string folder, bool createWhenTaking) {
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+  folder_ = std::move(folder);
+  create_ = createWhenTaking;
+}
+
 std::string ScreenshotCounter::take(const display::DisplayDevice& d) {
+  if (create_ && !platform::makeDirectories(folder_, kPicturesFolderMode)) {
+    reportFailure(folder_, "the folder cannot be made");
+    return "";
+  }
+  create_ = false;
   for (; next_ <= kLast; ++next_) {
-    char name[32];
-    std::snprintf(name, sizeof name, "ts%.4d.tga", next_);
+    char number[32];
+    std::snprintf(number, sizeof number, "ts%.4d.tga", next_);
+    const std::string name = folder_ + number;
     if (platform::pathExists(name)) continue;
     std::FILE* f = platform::createExclusively(name);
     if (!f && platform::pathExists(name)) continue;  // made by someone else meanwhile
@@ -74,7 +90,7 @@ std::string ScreenshotCounter::take(const display::DisplayDevice& d) {
     reportFailure(name, why);
     return "";
   }
-  reportFailure("ts0000.tga .. ts9999.tga", "every name is taken");
+  reportFailure(folder_ + "ts0000.tga .. ts9999.tga", "every name is taken");
   return "";
 }
 

@@ -20,19 +20,25 @@ std::vector<uint8_t> encodeScreenshot(const display::DisplayDevice& display);
 // device). False, with nothing written, when it cannot be opened.
 bool writeScreenshot(const std::string& path, const display::DisplayDevice& display);
 
-// The F11 key: the first free name of ts0000.tga .. ts9999.tga in the current
-// directory, created anew (an existing file or link of that name is never
-// touched), counting on from the last one taken. A screenshot that cannot be
-// written is reported ("not create screenshot file" and a detailed report).
+// The F11 key: the first free name of ts0000.tga .. ts9999.tga in the
+// screenshot folder (the current directory unless set), created anew (an
+// existing file or link of that name is never touched), counting on from the
+// last one taken. A screenshot that cannot be written is reported ("not create
+// screenshot file" and a detailed report).
 class ScreenshotCounter {
  public:
   static constexpr int kLast = 9999;
-  // The name written, or "" after a report.
+  // The folder, ending in '/' (empty: the current directory). With
+  // `createWhenTaking`, the first screenshot makes it if it is missing.
+  void setFolder(std::string folder, bool createWhenTaking);
+  // The path written, or "" after a report.
   std::string take(const display::DisplayDevice& display);
   int next() const { return next_; }
 
  private:
   int next_ = 0;
+  std::string folder_;
+  bool create_ = false;
 };
 
 }  // namespace shell

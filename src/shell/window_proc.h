@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 #include "shell/game_objects.h"
@@ -26,6 +27,10 @@ class WindowProc {
 
   // Records the player's input from now on (--record); null stops recording.
   void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  // Where F11 writes (ScreenshotCounter::setFolder).
+  void setScreenshotFolder(const std::string& folder, bool createWhenTaking) {
+    shots_.setFolder(folder, createWhenTaking);
+  }
 
   bool focused() const { return focus_; }
   int64_t ticks() const { return ticks_; }

@@ -276,7 +276,7 @@ int32_t handedOver(actors::Actor* actor, uint32_t level, int32_t, uint8_t*) {
 
 // ---- The old woman ---------------------------------------------------------------
 
-constexpr kit::Spot kWomanSpot{164, 106, 6};   // by the yard gate, facing her bench
+constexpr kit::Spot kWomanSpot{164, 116, 6};   // by the yard gate, facing her bench, his feet clear of hers
 constexpr kit::Spot kDoorSpot{240, 140, 2};    // before the barn door
 
 int32_t nextShortAnswer() {

@@ -166,7 +166,7 @@ const kit::Idle kIdles[] = {
 
 constexpr kit::Spot kKnifeSpot{96, 150, 6};    // by the left table's end
 constexpr kit::Spot kMilkSpot{172, 128, 4};    // behind the right table
-constexpr kit::Spot kTalkerSpot{60, 128, 6};   // behind the left table, beside him
+constexpr kit::Spot kTalkerSpot{60, 120, 6};   // behind the left table, beside him
 constexpr kit::Spot kPriestSpot{132, 112, 0};  // before his bench
 constexpr kit::Spot kSingerSpot{214, 114, 2};  // before his barrel
 constexpr kit::Spot kCheckSpot{228, 148, 2};   // where the guard stops the hero
@@ -292,7 +292,11 @@ const kit::Vertex kRoomArea[] = {
     {88, 125, kit::wall},            // behind the left table
 };
 const kit::WalkArea kHeroAreas[] = {kRoomArea};
-const kit::Entry kEntries[] = {{kit::kAnywhere, 262, 150, 6}};  // in at the street door
+// Where walks between the door, the tables and the talkative man turn: the corner
+// of the passage behind the right table, the gap between the two tables, and the
+// end of the strip behind the left table (where the man sits).
+const kit::Point kCorners[] = {{224, 126}, {132, 126}, {92, 124}};
+const kit::Entry kEntries[] = {{kit::kAnywhere, 264, 150, 6}};  // in at the street door
 
 int32_t newVisit() {
   setAreaWord(kCheckUnderWay, 0);
@@ -313,6 +317,7 @@ const kit::Scene kTaproom{
     .hotspots = kHotspots,
     .heroAreas = kHeroAreas,
     .heroPathSearch = true,
+    .heroWaypoints = kCorners,
     .heroBehind = kBehind,
     .entries = kEntries,
     .routines = kRoutines,

@@ -4,7 +4,8 @@
 # (desktop-file-validate), the icons and the manual page, and start the unpacked
 # program headless against the unpacked data, by its path and from PATH, from a
 # folder that holds no data: it must reach the same state and picture as the
-# build's own program. A program without data beside it or under ../share fails
+# build's own program; from the unpacked tree made read-only, a save goes to the
+# player's own folder. A program without data beside it or under ../share fails
 # with a message that names where it looked.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -102,6 +103,31 @@ for run in by-path from-path; do
   cmp -s "$work/build-run/state.txt" "$work/$run/state.txt" || fail "the unpacked program ($run) reached another state"
   cmp -s "$work/build-run/title.tga" "$work/$run/title.tga" || fail "the unpacked program ($run) drew another picture"
 done
+
+# -- the installed tree read-only, as a system-wide install is: a game saved in
+# the market goes to the player's own folder (where no read-only folder can be
+# made, as root without unshare, this part is left out)
+printf '20 key F4\n25 key Enter\n30 text pkg\n35 key Enter\n40 key Enter\n60 state\n' >"$work/save.txt"
+mkdir -p "$work/player"
+installed_save=(env HOME="$work/player" XDG_DATA_HOME="$work/player/data" "$root/usr/games/kalivera" --headless
+  --input "$work/save.txt" --seed 7 --start-scene BEGIN.VOL/SZ03.SZN)
+read_only_usr=""
+if [ "$(id -u)" != 0 ]; then
+  chmod -R a-w "$root/usr"
+  (cd "$work/player" && "${installed_save[@]}" >/dev/null 2>"$work/player.err") && read_only_usr=1
+  chmod -R u+w "$root/usr"
+elif unshare -m true 2>/dev/null; then
+  (cd "$work/player" && unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" &&
+    exec "$@"' "$root/usr" "${installed_save[@]}" >/dev/null 2>"$work/player.err") && read_only_usr=1
+else
+  read_only_usr=skipped
+fi
+if [ "$read_only_usr" != skipped ]; then
+  [ -n "$read_only_usr" ] || fail "the installed program failed to save from a read-only tree: $(cat "$work/player.err")"
+  [ -f "$work/player/data/kalivera/save13" ] ||
+    fail "the installed program's save is not in the player's folder: $(cat "$work/player.err")"
+  grep -q "saves go to $work/player/data/kalivera/" "$work/player.err" || fail "the player is not told where saves go"
+fi
 
 # -- no data: the message names every folder looked in, exit code 1
 mkdir -p "$work/lonely"

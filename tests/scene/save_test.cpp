@@ -288,6 +288,27 @@ TEST_F(SaveTest, ALinkNamedLikeTheNewFileIsReplacedNotFollowed) {
   EXPECT_STREQ(description, "linked");
 }
 
+TEST_F(SaveTest, ThePlayersOwnFolderIsMadeOnTheFirstSaveForHimOnly) {
+  const std::string own = dir_.file("share/kalivera/");
+  setSaveDirectory(own, true);
+  char description[20] = {};
+  EXPECT_FALSE(readSlotDescription(1, description)) << "nothing is made before a save";
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("share")));
+  ASSERT_TRUE(saveGame(1, "own"));
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(dir_.file("share")).permissions(), std::filesystem::perms::owner_all);
+  ASSERT_TRUE(restoreGame(1, description));
+  EXPECT_STREQ(description, "own");
+
+  // A folder given on the command line is not made: the save is refused.
+  setSaveDirectory(dir_.file("given/"));
+  errors().clear();
+  EXPECT_FALSE(saveGame(1, "given"));
+  EXPECT_EQ(errors(), std::vector<std::string>{"not create save file\n" + dir_.file("given/save1")});
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("given")));
+  setSaveDirectory(dir_.dir());
+}
+
 // ---- The menu -------------------------------------------------------------------
 
 class SaveMenuTest : public SaveTest {

@@ -230,6 +230,30 @@ TEST(Screenshot, F11TakesTheNextFreeNameAndNeverOverwrites) {
   std::filesystem::current_path(oldCwd);
 }
 
+TEST(Screenshot, F11WritesIntoThePicturesFolderMakingItOnce) {
+  testsupport::TempDir dir;
+  platform::HeadlessPlatform platform({}, {});
+  display::DisplayDevice display;
+  ASSERT_EQ(display.create(&platform), 1);
+  ScreenshotCounter shots;
+  shots.setFolder(dir.file("home/Pictures"), true);
+  EXPECT_EQ(shots.take(display), dir.file("home/Pictures/ts0000.tga"));
+  EXPECT_EQ(std::filesystem::file_size(dir.file("home/Pictures/ts0000.tga")), kScreenshotSize);
+  dir.write("home/Pictures/ts0001.tga", std::string("the player's own picture"));
+  EXPECT_EQ(shots.take(display), dir.file("home/Pictures/ts0002.tga"));
+  EXPECT_EQ(dir.read("home/Pictures/ts0001.tga").size(), 24u);
+
+  // A folder that cannot be made (a file is in the way) is reported, not written.
+  dir.write("blocked", std::string("x"));
+  ScreenshotCounter blocked;
+  blocked.setFolder(dir.file("blocked/Pictures/"), true);
+  shown().clear();
+  const common::ErrorSink old = common::setErrorSink(recordShown);
+  EXPECT_EQ(blocked.take(display), "");
+  common::setErrorSink(old);
+  EXPECT_EQ(shown(), std::vector<std::string>{"not create screenshot file"});
+}
+
 TEST(Screenshot, AScreenshotThatCannotBeWrittenIsReported) {
   const auto oldCwd = std::filesystem::current_path();
   {

@@ -106,7 +106,7 @@ TEST_F(SideStreetTest, TheOldWomanAsksForAPassportThenBrushesHimOff) {
     EXPECT_EQ(outcome(), "nothing") << "he walks up first";
     const WalkUp w = lastWalkUp();
     EXPECT_EQ(w.x, 164);
-    EXPECT_EQ(w.y, 106);
+    EXPECT_EQ(w.y, 116);
     EXPECT_EQ(w.facing, 6);
     EXPECT_EQ(afterWalkUp(), expected);
   }
@@ -339,7 +339,7 @@ TEST(SideStreetReplay, TalkingToTheOldWomanWalksNedToHerBench) {
   ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
   const RunnerLines out(r.lines);
   ASSERT_NE(out.state(300), nullptr);
-  EXPECT_EQ((*out.state(300))["hero"], (nlohmann::json{{"x", 164}, {"y", 106}, {"area", 0}, {"facing", 6}}));
+  EXPECT_EQ((*out.state(300))["hero"], (nlohmann::json{{"x", 164}, {"y", 116}, {"area", 0}, {"facing", 6}}));
   EXPECT_EQ((*out.state(300))["text"][1], " NED:");
   ASSERT_NE(out.state(320), nullptr);
   EXPECT_EQ((*out.state(320))["text"][1], " OLD WOMAN:");

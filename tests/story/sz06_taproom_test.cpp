@@ -5,9 +5,12 @@
 // walks up, and the reviewed picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "actors/walk_areas.h"
 #include "support/replay.h"
 #include "support/runner_lines.h"
 #include "support/screenshot.h"
@@ -75,7 +78,7 @@ TEST_F(TaproomTest, AnswersEveryRow) {
 }
 
 TEST_F(TaproomTest, TheHeroComesInAndGoesOutByTheStreetDoor) {
-  checkArrivals({{5, 262, 150, 6}, {32, 262, 150, 6}, {0, 262, 150, 6}});
+  checkArrivals({{5, 264, 150, 6}, {32, 264, 150, 6}, {0, 264, 150, 6}});
   enterFrom(5);
   ASSERT_EQ(edgeCount(0), 12);
   for (int i = 0; i < 12; ++i) {
@@ -184,6 +187,32 @@ TEST_F(TaproomTest, TheKnifeAndTheMilkAreTakenOnceEach) {
   EXPECT_EQ(outcome(), "say: A table with a crust of bread");
 }
 
+// Every place the hero is walked to stands inside his area, and the path search
+// finds a way to it from the street door and from every other place: the tables
+// stand between most of them.
+TEST_F(TaproomTest, EverySpotIsInsideTheRoomAndReachableFromEveryOther) {
+  struct Spot {
+    const char* name;
+    int32_t x, y;
+  };
+  const Spot spots[] = {{"the door", 264, 150}, {"the knife", 96, 150}, {"the milk", 172, 128},
+                        {"the talkative man", 60, 120}, {"the priest", 132, 112}, {"the singer", 214, 114}};
+  setArea(kPassportSeen, 1);
+  enterFrom(5);
+  current().dropTimers();
+  actors::ActorControl& control = actors::heroControl();
+  const actors::BarrierList edges = actors::areaBarriers(control.barriers, 0);
+  for (const Spot& from : spots) {
+    EXPECT_EQ(actors::insideArea(edges, from.x, from.y), 1) << from.name;
+    for (const Spot& to : spots) {
+      if (&from == &to) continue;
+      actors::GatePath path;
+      EXPECT_GE(actors::searchPath(control.barriers, control.walkGraph, 0, from.x, from.y, 0, to.x, to.y, &path), 0)
+          << "from " << from.name << " to " << to.name;
+    }
+  }
+}
+
 TEST_F(TaproomTest, ThePeopleTalkInTurn) {
   setArea(kPassportSeen, 1);
   enterFrom(5);
@@ -227,6 +256,54 @@ TEST_F(TaproomTest, NobodyTakesAGift) {
   }
 }
 
+// The real program from a game saved in the street with the passport: in at the
+// door, the guard satisfied, then the knife and the milk, which lie round the
+// corners of the tables from the door and from each other.
+TEST_F(TaproomTest, ReplayFromTheStreetWithThePassportTheKnifeAndTheMilkAreReached) {
+  enter(story::kSz05, 3);
+  scene::giveItem(kPassport);
+  ASSERT_TRUE(scene::saveGame(13, "taproom"));  // the slot the save menu highlights
+  leave();
+  Script s;
+  testsupport::restoreGame(s, 1);
+  s.add(30, "act hand 2");
+  for (int t = 150; t <= 300; t += 2) s.add(t, "state");
+  for (int t : {241, 261, 281}) s.add(t, "key Enter");
+  s.add(320, "act hand 4").add(420, "state").add(421, "key Enter");
+  s.add(440, "act hand 5").add(510, "state").add(511, "key Enter");
+  s.add(520, "word 7084").add(520, "word 7088").add(520, "word 7092");
+  const auto r = testsupport::runReplay(dir_, s.text(), "--seed 7 --start-scene BEGIN.VOL/SZ05.SZN");
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  const int inside = out.firstTickIn("SZ06.SZN");
+  ASSERT_GT(inside, 0) << "in at the door";
+  const int asked = out.firstTick([](const nlohmann::json& j) { return j["text"].is_array(); });
+  ASSERT_GT(asked, inside);
+  EXPECT_EQ((*out.state(asked))["text"][1], " GUARD:");
+  EXPECT_LE(asked, 240) << "the check is over before the knife is asked for";
+  const auto held = [&out](int tick) {
+    std::vector<int> items;
+    const nlohmann::json* state = out.state(tick);
+    if (!state) return items;
+    for (const auto& v : (*state)["inventory"])
+      if (v.get<int>()) items.push_back(v.get<int>());
+    if ((*state)["quickItem"].get<int>()) items.push_back((*state)["quickItem"].get<int>());
+    std::sort(items.begin(), items.end());
+    return items;
+  };
+  ASSERT_NE(out.state(420), nullptr);
+  EXPECT_EQ((*out.state(420))["hero"], (nlohmann::json{{"x", 96}, {"y", 150}, {"area", 0}, {"facing", 6}}))
+      << "at the left table's end";
+  EXPECT_EQ(held(420), (std::vector<int>{kPassport, kKnife})) << "the passport shown, not taken";
+  ASSERT_NE(out.state(510), nullptr);
+  EXPECT_EQ((*out.state(510))["hero"], (nlohmann::json{{"x", 172}, {"y", 128}, {"area", 0}, {"facing", 4}}))
+      << "behind the right table";
+  EXPECT_EQ(held(510), (std::vector<int>{kMilk, kPassport, kKnife}));
+  EXPECT_EQ(out.word(520, 7084), 1) << "the knife taken";
+  EXPECT_EQ(out.word(520, 7088), 1) << "the milk taken";
+  EXPECT_EQ(out.word(520, 7092), 1) << "the passport seen";
+}
+
 }  // namespace
 
 // ---- The real program ------------------------------------------------------------
@@ -248,7 +325,7 @@ TEST(TaproomReplay, WithoutAPassportTheGuardSendsTheHeroToTheWhippingPost) {
   const int asked = out.firstTick([](const nlohmann::json& j) { return j["text"].is_array(); });
   ASSERT_GT(asked, 0);
   EXPECT_EQ((*out.state(asked))["text"][1], " GUARD:");
-  EXPECT_EQ((*out.state(asked))["hero"], (nlohmann::json{{"x", 262}, {"y", 150}, {"area", 0}, {"facing", 6}}))
+  EXPECT_EQ((*out.state(asked))["hero"], (nlohmann::json{{"x", 264}, {"y", 150}, {"area", 0}, {"facing", 6}}))
       << "he waited for the guard";
   const int whipped = out.firstTickIn("SZ16A.SZN");
   ASSERT_GT(whipped, asked);

@@ -223,4 +223,83 @@ TEST_F(UndergroundWalkthrough, TheFatalEventsStartTheStoryOverAtTheMarketPlace) 
   }
 }
 
+// ---- The fire passage ------------------------------------------------------------------------
+
+constexpr int32_t kFireLit = 7696, kMonsterAttack = 7704;  // the story-state offsets of its words
+constexpr int32_t kLetter = 25;  // the stableman's letter
+
+class FirePassageWalkthrough : public UndergroundWalkthrough {
+ protected:
+  // A saved game in the fire passage, come through the grid from the bear's
+  // chamber, holding `items`, the fire not yet lit.
+  void saveInTheFirePassage(const std::vector<int32_t>& items) {
+    for (int w = 0; w < 3; ++w) setAreaWord(story::kSz31, w, 0);
+    enter(story::kSz31, 23);
+    holdExactly(items);
+    saveForReplay("walkthrough");
+    leave();
+  }
+};
+
+// Step 24, from the state after step 23: the kerchief set to the stump lights it,
+// the beggars sit round the fire, and the way to the cellar is free.
+TEST_F(FirePassageWalkthrough, TheKerchiefLightsTheStumpAndTheWayToTheCellarIsFree) {
+  for (int i = 0; i < 4; ++i) setFlag(i, 0);
+  saveInTheFirePassage({kKerchief, kTar, kSilverKey, kMoney, kLetter});
+  Script s;
+  testsupport::restoreGame(s, 1);
+  s.add(30, "give 1 2");
+  s.add(500, "state").add(500, "word 7696").add(500, "word 7704").add(501, "key Enter");
+  s.add(520, "key Right");
+  s.add(1100, "state");
+  const auto r = replay(s, "RES05.VOL/SZ31.SZN");
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+
+  const nlohmann::json& lit = stateAt(out, 500);
+  EXPECT_EQ(lit["scene"], "SZ31.SZN") << "24";
+  EXPECT_EQ(lit["text"][1], "Come on guys enjoy") << "24";
+  EXPECT_EQ(lit["text"][2], "the warmth.") << "24";
+  EXPECT_EQ(heldBy(lit), (std::vector<int32_t>{kTar, kSilverKey, kMoney, kLetter})) << "24: the kerchief burnt";
+  EXPECT_EQ(lit["flags"], (nlohmann::json{1, 0, 0, 0})) << "24: the river will have it";
+  EXPECT_EQ(out.word(500, kFireLit), 1) << "24: the stump burns";
+  EXPECT_EQ(out.word(500, kMonsterAttack), 0) << "24: kept away from the pool";
+  const nlohmann::json& inCellar = stateAt(out, 1100);
+  EXPECT_EQ(inCellar["scene"], "SZ20.SZN") << "24: past the beggars and through the low door";
+  EXPECT_EQ(heldBy(inCellar), (std::vector<int32_t>{kTar, kSilverKey, kMoney, kLetter})) << "24";
+  EXPECT_EQ(inCellar["flags"][0], 1) << "24";
+}
+
+// The fire passage's row of the fatal events: a step down into the black pool.
+TEST_F(FirePassageWalkthrough, TheWaterMonsterStartsTheStoryOverAtTheMarketPlace) {
+  setFlag(0, 0);
+  setFlag(1, 1);
+  setFlag(3, 1);
+  setAreaWord(story::kSz14, 0, 3);
+  const std::vector<int32_t> items = {kKerchief, kTar, kSilverKey, kMoney, kLetter};
+  saveInTheFirePassage(items);
+  Script s;
+  testsupport::restoreGame(s, 1);
+  s.add(30, "state").add(31, "key Down");
+  s.statesEveryTick(40, 300);
+  const auto r = replay(s, "RES05.VOL/SZ31.SZN");
+  ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+  const RunnerLines out(r.lines);
+  EXPECT_EQ(heldBy(stateAt(out, 30)), (std::vector<int32_t>{kKerchief, kTar, kSilverKey, kMoney, kLetter})) << "before";
+  const int page = out.firstTick([](const nlohmann::json& j) { return j["text"].is_array() && j["text"].size() > 1; });
+  ASSERT_GT(page, 0) << "the corpse page";
+  EXPECT_EQ((*out.state(page))["text"][1], "Some time later the");
+  Script close = s;
+  close.add(page + 5, "key Enter").add(page + 40, "state").add(page + 40, "word 7256").add(page + 40, "word 7696");
+  const auto r2 = replay(close, "RES05.VOL/SZ31.SZN");
+  ASSERT_EQ(r2.exitCode, 0);
+  const RunnerLines out2(r2.lines);
+  const nlohmann::json& after = out2.last();
+  EXPECT_EQ(after["scene"], "SZ03.SZN");
+  EXPECT_EQ(heldBy(after), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(after["flags"], (nlohmann::json{0, 0, 0, 0}));
+  EXPECT_EQ(out2.word(page + 40, kSnakeWord), 0) << "the scenes' words cleared";
+  EXPECT_EQ(out2.word(page + 40, kFireLit), 0);
+}
+
 }  // namespace

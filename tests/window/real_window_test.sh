@@ -6,6 +6,9 @@
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
+# A settings file of its own: the window opens as this test says, not as a
+# player left it last time.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
 game_pid=""
 cleanup() {
