@@ -62,7 +62,7 @@ TEST(Replay, WalkingOffAPlaceholdersEdgeLeadsBackToTheMarketPlace) {
                            "40 key F7\n"           // the walk verb
                            "80 click 160 239\n"    // the bottom edge: beyond the screen
                            "300 state\n",
-                           "--start-scene RES05.VOL/SZ31.SZN --seed 1");  // still a placeholder
+                           "--start-scene RES04.VOL/SZ27.SZN --seed 1");  // still a placeholder
   ASSERT_EQ(r.exitCode, 0);
   const RunnerLines out(r.lines);
   ASSERT_NE(out.state(300), nullptr);
