@@ -149,9 +149,7 @@ TEST_F(SuitorsHallTest, TheFeeLeadsThroughTheInnerDoorToTheOffice) {
   use(kMoney, kDeacon);
   EXPECT_EQ(copies(kMoney), 1) << "one of the two copies";
   EXPECT_EQ(word(kLeading), 1);
-  int32_t frame = -1;
-  act([&] { frame = story::kit::frameOf(kDoor - 1); });
-  EXPECT_EQ(frame, 1) << "the door opens";
+  EXPECT_EQ(story::kit::frameOf(kDoor - 1), 1) << "the door opens";
   const std::vector<GivenCommand> held = givenTo(actors::heroActor());
   ASSERT_FALSE(held.empty());
   EXPECT_EQ(held.back().opcode, actors::CmdIdle) << "the player cannot walk away";
