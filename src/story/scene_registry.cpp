@@ -1,6 +1,5 @@
 #include "story/scene_registry.h"
 
-#include <cstring>
 
 #include "actors/state_check.h"
 #include "story/story_layout.h"
@@ -31,12 +30,6 @@ SceneRecords::SceneRecords() {
 SceneRecords::~SceneRecords() {
   scene::setStoryStateCheck(nullptr);
   scene::installSceneTable(nullptr, 0);
-}
-
-const SceneSpec* sceneSpec(const char* sceneFile) {
-  for (const SceneSpec& s : kSceneSpecs)
-    if (sceneFile && std::strcmp(s.sceneFile, sceneFile) == 0) return &s;
-  return nullptr;
 }
 
 }  // namespace story

@@ -2,7 +2,7 @@
 // them: the names under which a scene is asked for, its game-scene variant and
 // start routine, the number its start writes into the scene control, the words it
 // keeps in the story state (its SceneArea), and the place's name. Every fact about
-// a scene that the engine, the tests or the placeholder need is written here once.
+// a scene that the engine or the tests need is written here once.
 #pragma once
 #include <cstdint>
 
@@ -69,7 +69,7 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
     {"RES03.VOL", "SZ24.SZN", kPlay, startSz24, 24, 7500, 12, "an empty room", "пустая горница"},
     {"RES03.VOL", "SZ25.SZN", kPlay, startSz25, 25, 7512, 20, "the dining room", "трапезная"},
     {"RES03.VOL", "SZ26.SZN", kPlay, startSz26, 26, 7532, 36, "the suitors' hall", "зал женихов"},
-    {"RES04.VOL", "SZ27.SZN", kPlay, startPlaceholder, 27, 7568, 28, "the clerk's office", "приказная изба"},
+    {"RES04.VOL", "SZ27.SZN", kPlay, startSz27, 27, 7568, 28, "the clerk's office", "приказная изба"},
     {"RES04.VOL", "SZ28.SZN", kPlay, startSz28, 28, 7596, 20, "a room with two chests",
      "горница с сундуками"},
     {"RES04.VOL", "SZ29.SZN", kAnswer, startSz29, 29, 7616, 60, "the Tsar's hall", "царская палата"},
@@ -78,9 +78,6 @@ inline constexpr SceneSpec kSceneSpecs[kSceneCount] = {
      "ход огня и воды"},
     {"RES05.VOL", "SZ32.SZN", kPlay, startSz32, 32, 7728, 272, "the wedding", "свадьба"},
 };
-
-// The row of a scene file, or null.
-const SceneSpec* sceneSpec(const char* sceneFile);
 
 namespace scene_table_detail {
 

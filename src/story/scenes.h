@@ -1,15 +1,9 @@
 // The start routines of the scenes, one source file each, in the order of the
-// scene table. A scene whose script is not written yet has the placeholder in its
-// table row: a parchment naming the place, from which every verb and every edge
-// leads back to the market place. Writing a scene means defining its start routine
-// (declared below) in its own file and putting it into its row of story/scene_table.h.
+// scene table (story/scene_table.h), whose rows name them.
 #pragma once
 #include "scene/script_model.h"
 
 namespace story {
-
-// PLACEHOLDER: stands in, scene by scene, until their scripts are written.
-void startPlaceholder(scene::ScriptContext& context);
 
 void startMain(scene::ScriptContext& context);  // MAIN.SZN, the title
 void startSz01(scene::ScriptContext& context);  // SZ01.SZN, the history of old Russia

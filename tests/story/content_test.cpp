@@ -95,14 +95,6 @@ TEST_F(ContentTest, TheTsarsHallAnswersEveryRow) {
             });
 }
 
-TEST_F(ContentTest, ThePlaceholderSendsEveryVerbBackToTheMarket) {
-  checkRows(story::kSz27,  // a scene still played by the placeholder
-            {
-                {0, kHero, "can't", "can't", "can't"},
-                {1, "say: This place is not painted yet.", "go: SZ03.SZN", "go: SZ03.SZN", "go: SZ03.SZN"},
-            });
-}
-
 TEST_F(ContentTest, NothingAnswersAClickAtTheWedding) {
   enter(story::kSz32, 29);
   current().dropTimers();
@@ -122,7 +114,6 @@ TEST_F(ContentTest, TheHeroArrivesWhereTheSceneSaysForEachNeighbour) {
       {story::kSz03, 4, 300, 138, 6},   {story::kSz03, 5, 0, 138, 2},    {story::kSz03, 7, 172, 138, 4},
       {story::kSz03, 32, 144, 138, 0},  {story::kSz03, 2, 144, 138, 0},  {story::kSz16a, 29, 148, 112, 0},
       {story::kSz16a, 6, 148, 112, 0},  {story::kSz29, 27, 144, 180, 0}, {story::kSz29, 3, 144, 180, 0},
-      {story::kSz27, 3, 144, 140, 4},  // the placeholder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(story::kSceneSpecs[c.scene].sceneFile) + " from " + std::to_string(c.from));

@@ -94,8 +94,8 @@ TEST(PalaceWalkthrough, FromTheStableToTheScriptureAndTheStoreroomDoor) {
 class PalaceErrand : public PalaceFixture {};
 
 // Walkthrough step 31, from a game saved on the square with the stableman's
-// letter: out toward the town gate (still a placeholder, which sends Ned on to the
-// market place), and the letter given to Kate when she crosses the square.
+// letter: out to the town gate, on down to the market place, and the letter given
+// to Kate when she crosses the square.
 TEST_F(PalaceErrand, TheLetterForKateAcrossTheMarketPlace) {
   constexpr int kKateX = 1024;  // her slot's x
   testsupport::TempDir dir;

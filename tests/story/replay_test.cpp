@@ -55,21 +55,6 @@ TEST(Replay, AnUnknownStartSceneIsRefused) {
   EXPECT_EQ(r.exitCode, 2);
 }
 
-TEST(Replay, WalkingOffAPlaceholdersEdgeLeadsBackToTheMarketPlace) {
-  testsupport::TempDir dir;
-  const auto r = runReplay(dir,
-                           "1 key Esc\n"
-                           "40 key F7\n"           // the walk verb
-                           "80 click 160 239\n"    // the bottom edge: beyond the screen
-                           "300 state\n",
-                           "--start-scene RES04.VOL/SZ27.SZN --seed 1");  // still a placeholder
-  ASSERT_EQ(r.exitCode, 0);
-  const RunnerLines out(r.lines);
-  ASSERT_NE(out.state(300), nullptr);
-  EXPECT_EQ((*out.state(300))["scene"], "SZ03.SZN");
-  EXPECT_EQ((*out.state(300))["pointerMode"], 1);
-}
-
 TEST(Replay, AMalformedScriptNamesItsLine) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 state\n2 dance\n", "");

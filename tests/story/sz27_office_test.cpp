@@ -146,13 +146,17 @@ TEST_F(OfficeTest, EveryOtherItemIsRefusedAndEveryKeyIsTheWrongOne) {
       SCOPED_TRACE(c.row);
       use(item, c.row);
       EXPECT_EQ(said(), key ? "wrong key" : c.answer);
-      if (key) EXPECT_FALSE(lastWalkUp().has_value()) << "at once";
+      if (key) {
+        EXPECT_FALSE(lastWalkUp().has_value()) << "at once";
+      }
       EXPECT_EQ(copies(item), 1);
     }
-    for (Row row : {kHero, kRoom, kCarpet}) {
+    for (Row row : {kRoom, kCarpet}) {
       use(item, row);
       EXPECT_EQ(said(), key ? "wrong key" : "can't") << "row " << row;
     }
+    use(item, kHero);  // Ned's own row keeps the usual answer, keys included
+    EXPECT_EQ(said(), "can't");
   }
   EXPECT_EQ(word(kPermission), 0);
   // The gold itself, offered to the deacon or the guard, is refused too.
@@ -173,10 +177,11 @@ TEST_F(OfficeTest, ForcingTheTsarsDoorBringsTheEdictAndTheWhip) {
   hand(kDoor);
   EXPECT_EQ(said(), "say: GUARD: \"Nobody sees the Tsar");
   EXPECT_EQ(word(kEdict), 0);
-  const std::vector<std::string> e = edges();
-  ASSERT_EQ(e.size(), 6u);
-  EXPECT_EQ(e[0], "go: SZ26.SZN");
-  EXPECT_EQ(e[3], std::string("stop: ") + kEdictText);
+  // Across the door's edge, the fourth of the floor's (listed by the edges test).
+  const actors::Barrier* door = actors::heroControl().barriers[0][3];
+  ASSERT_NE(door, nullptr);
+  act([door] { door->routine(); });
+  EXPECT_EQ(page(), kEdictText);
   EXPECT_EQ(word(kEdict), 1);
   EXPECT_EQ(playOn(), std::vector<std::string>{});
   EXPECT_STREQ(scene::sceneControl().names.sceneFile, "SZ16A.SZN");
@@ -270,9 +275,9 @@ TEST_F(OfficeReplay, TheClerksGoldLeadsIntoTheTsarsHall) {
   testsupport::restoreGame(s, 5);
   s.add(30, "state");
   s.add(40, "act talk 5").add(220, "state").add(221, "key Enter");
-  s.add(240, "give 4 5").add(300, "state").add(301, "key Enter");
-  s.add(302, "word " + std::to_string(kArea + 4));
-  s.add(400, "state");
+  s.add(240, "give 4 5").add(340, "state").add(341, "key Enter");  // the panel takes some 60 ticks
+  s.add(342, "word " + std::to_string(kArea + 4));
+  s.add(440, "state");
   const auto r = runReplay(dir, s.text(), kOfficeStart);
   ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
   const RunnerLines out(r.lines);
@@ -280,11 +285,11 @@ TEST_F(OfficeReplay, TheClerksGoldLeadsIntoTheTsarsHall) {
   EXPECT_EQ(office.value("scene", ""), "SZ27.SZN");
   EXPECT_EQ(inventoryOf(office), (std::vector<int>{1, 4, 7, 13, 18, 19, 20, 21, 22, 23}));
   EXPECT_EQ(textOf(stateAt(out, 220)), "CLERK: \"Time is gold, young man. Time is gold!\"");
-  const nlohmann::json& paid = stateAt(out, 300);
+  const nlohmann::json& paid = stateAt(out, 340);
   EXPECT_EQ(textOf(paid), kJustTheThing);
   EXPECT_EQ(inventoryOf(paid), (std::vector<int>{1, 7, 13, 18, 19, 20, 21, 22, 23}));
-  EXPECT_EQ(out.word(302, kArea + 4).value_or(-1), 1);
-  const nlohmann::json& hall = stateAt(out, 400);
+  EXPECT_EQ(out.word(342, kArea + 4).value_or(-1), 1);
+  const nlohmann::json& hall = stateAt(out, 440);
   EXPECT_EQ(hall.value("scene", ""), "SZ29.SZN");
   EXPECT_EQ(inventoryOf(hall), (std::vector<int>{1, 7, 13, 18, 19, 20, 21, 22, 23}));
 }

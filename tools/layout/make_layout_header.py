@@ -3,7 +3,7 @@
 picture and sprite-set items with the rectangles, frame counts and frame-buffer
 sizes the manifest gives them, so that a script states none of them again.
 With --catalogue, writes one table of every item of every manifest as the item
-check sees it (resources/item_check.h), for voltool and the placeholder scene.
+check sees it (resources/item_check.h), for voltool and the archive checks.
 usage: make_layout_header.py MANIFEST HEADER
        make_layout_header.py --catalogue HEADER MANIFEST..."""
 import os

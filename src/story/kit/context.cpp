@@ -53,8 +53,6 @@ void copyContext(scene::ScriptContext& context, const SceneSpec* spec) {
 
 void beginScene(scene::ScriptContext& context, SceneId id) { copyContext(context, &kSceneSpecs[id]); }
 
-void beginScene(scene::ScriptContext& context, const char* sceneFile) { copyContext(context, sceneSpec(sceneFile)); }
-
 void finishStart() {
   const ScriptState& s = script();
   if (!s.control) return;

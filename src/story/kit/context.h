@@ -33,9 +33,6 @@ ScriptState& script();
 // Step 1 of a start: copies the context, finds this scene's SceneArea through its
 // row of the scene table and remembers the previous scene's number.
 void beginScene(scene::ScriptContext& context, SceneId id);
-// The same for a script that serves several rows (the placeholder): the row of
-// the scene file, or no SceneArea when there is none.
-void beginScene(scene::ScriptContext& context, const char* sceneFile);
 // Step 12: lowers the request flags, clears the scratch word, writes the scene's
 // number from its row.
 void finishStart();
