@@ -55,10 +55,10 @@ KV_SAY(kDandy, "sz26s04.wav", " \n DANDY:\n\"Chew, mister, chew.  Ze time\nflies
 KV_SAY(kNoThanks, "sz26s05.wav", " \nNo, thank you.\n ", " \nНет, спасибо.\n ");
 
 KV_SAY(kDeaconLook, "sz26l05.wav", " \nA deacon in a black cassock,\nwith a fat book under his arm.\n ",
-       " \nДьяк в чёрной рясе, под\nмышкой толстая книга.\n ");
+       " \nДьяк в чёрной рясе,\nпод мышкой толстая книга.\n ");
 KV_SAY(kDeaconFirst, "sz26s06.wav",
        " \n DEACON:\n\"The Tsar's office is busy.\nNobody goes in there without\na very\nconvincing reason.\"\n ",
-       " \n ДЬЯК:\n\"В приказной недосуг. Туда\nникого не пускают без\nочень\nвеской причины.\"\n ");
+       " \n ДЬЯК:\n\"В приказной недосуг. Туда\nникого не пускают без очень\nвеской причины.\"\n ");
 KV_SAY(kDeaconLater, "sz26s07.wav", " \n DEACON:\n\"Busy, busy.  Wait your turn.\"\n ",
        " \n ДЬЯК:\n\"Недосуг, недосуг. Жди\nсвоей очереди.\"\n ");
 KV_SAY(kPaid, "sz26s08.wav",
@@ -71,7 +71,7 @@ KV_SAY(kKerchiefAgain, "sz26s10.wav", " \n DEACON:\n\"I have told you all I may.
        " \n ДЬЯК:\n\"Я сказал всё, что мог.\"\n ");
 KV_SAY(kRefused, "sz26s11.wav",
        " \n DEACON:\n\"You are not going to give me\na reasonable payment, I see.\"\n ",
-       " \n ДЬЯК:\n\"Видно, не дождаться мне от\nтебя достойной платы.\"\n ");
+       " \n ДЬЯК:\n\"Видно, не дождаться мне\nот тебя достойной платы.\"\n ");
 KV_SAY(kWaitYourTurn, "sz26s12.wav", " \n DEACON:\n\"Wait your turn like\neverybody else!\"\n ",
        " \n ДЬЯК:\n\"Жди своей очереди,\nкак все!\"\n ");
 

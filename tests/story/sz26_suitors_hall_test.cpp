@@ -219,8 +219,8 @@ TEST_F(SuitorsHallTest, RussianPagesFitTheBox) {
                 {kBench, "say: Резная скамья. На ней никто", "can't", "can't", "can't"},
                 {kGuests, "say: Женихи со всех концов света,", "say: ЩЁГОЛЬ: \"Стафайте в отшередь, мистер.",
                  "can't", "say: Нет, спасибо."},
-                {kDeacon, "say: Дьяк в чёрной рясе, под", "say: ДЬЯК: \"В приказной недосуг. Туда", "can't",
-                 "say: ДЬЯК: \"Видно, не дождаться мне от"},
+                {kDeacon, "say: Дьяк в чёрной рясе,", "say: ДЬЯК: \"В приказной недосуг. Туда", "can't",
+                 "say: ДЬЯК: \"Видно, не дождаться мне"},
             });
   for (int32_t item : {kKerchief, kMoney}) {
     giveItems({item});
