@@ -63,7 +63,13 @@ void HeadlessPlatform::messageBox(const std::string& text, const std::string& ca
 
 bool HeadlessPlatform::scriptFinished() const {
   if (options_.tickLimit >= 0) return tick_ >= options_.tickLimit;
-  return next_ >= script_.size() && !held_;
+  return next_ >= script_.size() && !held_ && !waiting_;
+}
+
+void HeadlessPlatform::resumeScript() {
+  if (!waiting_) return;
+  waiting_ = false;
+  shift_ = tick_ - waitTick_;
 }
 
 void HeadlessPlatform::queueScriptEvent(const ScriptEvent& ev) {
@@ -114,6 +120,14 @@ void HeadlessPlatform::queueScriptEvent(const ScriptEvent& ev) {
     case ScriptVerb::Give:
       postMessage({kMsgRunnerGive, uint32_t(ev.x), ev.y, {}, ev.line});
       break;
+    case ScriptVerb::Choose:
+      postMessage({kMsgRunnerChoose, 0, 0, ev.text, ev.line});
+      break;
+    case ScriptVerb::Wait:
+      postMessage({kMsgRunnerWait, uint32_t(ev.x), ev.y, ev.text, ev.line, {ev.offset, ev.comparison, ev.value}});
+      waiting_ = true;
+      waitTick_ = ev.tick;
+      break;
     case ScriptVerb::Down:
       postMessage({kMsgLButtonDown, kButtonLeft, at, {}});
       break;
@@ -154,7 +168,8 @@ Message HeadlessPlatform::getMessage() {
       closing_ = true;
       return Message{kMsgClose, 0, 0, {}};
     }
-    while (next_ < script_.size() && script_[next_].tick == tick_) queueScriptEvent(script_[next_++]);
+    while (!waiting_ && next_ < script_.size() && script_[next_].tick + shift_ <= tick_)
+      queueScriptEvent(script_[next_++]);
     if (timerRunning_) postMessage(Message{kMsgTimer, 1, 0, {}});
     ++tick_;
   }

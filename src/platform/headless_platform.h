@@ -41,6 +41,10 @@ class HeadlessPlatform : public Platform {
   void moveWindow(int x, int y);  // as if the player dragged the window
   // While held, the run goes on past the script's end (a runner verb still at work).
   void holdOpen(bool hold) { held_ = hold; }
+  // A `wait` stops the script's clock where it stands: the events after it come
+  // once the runner resumes the script, as many ticks later as it waited.
+  void resumeScript();
+  bool scriptWaiting() const { return waiting_; }
   int64_t ticksDelivered() const { return tick_; }
   const std::vector<uint8_t>& desktopPixels() const { return pixels_; }
   int pitch() const { return pitch_; }
@@ -70,6 +74,9 @@ class HeadlessPlatform : public Platform {
   bool pointerVisible_ = true;
   bool locked_ = false;
   bool held_ = false;
+  bool waiting_ = false;
+  int64_t waitTick_ = 0;  // the script tick of the wait
+  int64_t shift_ = 0;     // ticks the script has waited so far
   int locks_ = 0;
   std::string lastBox_;
 };

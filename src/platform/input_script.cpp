@@ -109,6 +109,50 @@ bool parseSingleMessage(std::string_view verb, std::string_view rest, ScriptEven
   return true;
 }
 
+// A scene file's name as a wait names it: 1..12 letters, digits, dots and underscores.
+bool sceneFileName(std::string_view name) {
+  if (name.empty() || name.size() > 12) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') return false;
+  return true;
+}
+
+// wait still|page LIMIT, wait scene NAME LIMIT, wait word OFFSET =|<|> VALUE LIMIT.
+bool parseWait(std::string_view rest, ScriptEvent& ev, std::string& what) {
+  ev.verb = ScriptVerb::Wait;
+  const std::string_view kind = nextWord(rest);
+  bool ok = true;
+  if (kind == "still" || kind == "page" || kind == "choice") {
+    ev.x = int(kind == "still" ? WaitFor::Still : kind == "page" ? WaitFor::Page : WaitFor::Choice);
+  } else if (kind == "scene") {
+    ev.x = int(WaitFor::Scene);
+    ev.text = std::string(nextWord(rest));
+    ok = sceneFileName(ev.text);
+  } else if (kind == "word") {
+    ev.x = int(WaitFor::Word);
+    int64_t offset = 0, value = 0;
+    ok = parseInt(nextWord(rest), offset) && offset >= 0 && offset <= 7996 && offset % 4 == 0;
+    const std::string_view comparison = nextWord(rest);
+    ok = ok && (comparison == "=" || comparison == "<" || comparison == ">");
+    ok = ok && parseInt(nextWord(rest), value) && value >= INT32_MIN && value <= INT32_MAX;
+    if (ok) {
+      ev.offset = int(offset);
+      ev.comparison = comparison[0];
+      ev.value = int32_t(value);
+    }
+  } else {
+    ok = false;
+  }
+  int64_t limit = 0;
+  if (!ok || !parseInt(nextWord(rest), limit) || !rest.empty() || limit < 1 || limit > kMaxTick) {
+    what = "wait takes still LIMIT, page LIMIT, choice LIMIT, scene NAME LIMIT or word OFFSET =|<|> VALUE LIMIT, "
+           "LIMIT 1.." + std::to_string(kMaxTick) + " ticks";
+    return false;
+  }
+  ev.y = int(limit);
+  return true;
+}
+
 bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
   std::string_view rest = line;
   int64_t tick = 0;
@@ -214,6 +258,16 @@ bool parseLine(std::string_view line, ScriptEvent& ev, std::string& what) {
     }
     ev.x = int(item);
     ev.y = int(row);
+    return true;
+  }
+  if (verb == "wait") return parseWait(rest, ev, what);
+  if (verb == "choose") {
+    ev.verb = ScriptVerb::Choose;
+    ev.text = std::string(rest);
+    if (ev.text.empty()) {
+      what = "choose needs the answer's text";
+      return false;
+    }
     return true;
   }
   if (verb == "state" || verb == "quit") {

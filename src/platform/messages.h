@@ -31,6 +31,8 @@ constexpr uint32_t kMsgRunnerState = 0x8002;  // print the state line
 constexpr uint32_t kMsgRunnerWord = 0x8003;   // wparam: story-state byte offset
 constexpr uint32_t kMsgRunnerAct = 0x8004;    // wparam: the verb's pointer mode, lparam: hotspot row
 constexpr uint32_t kMsgRunnerGive = 0x8005;   // wparam: item, lparam: hotspot row
+constexpr uint32_t kMsgRunnerWait = 0x8006;   // wparam: what for, lparam: limit; text, args: the rest
+constexpr uint32_t kMsgRunnerChoose = 0x8007;  // text: the answer (UTF-8)
 
 // Button state flag carried in wparam of button messages.
 constexpr uint32_t kButtonLeft = 0x0001;
@@ -75,6 +77,7 @@ struct Message {
   int32_t lparam = 0;
   std::string text;  // runner requests only
   int line = 0;      // runner requests: the script line that made them
+  int32_t args[3] = {};  // wait word: offset, comparison, value
 };
 
 }  // namespace platform

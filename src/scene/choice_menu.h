@@ -36,6 +36,8 @@ class ChoiceMenu : public screens::ScreenObject {
   const TextPage* page() const { return page_.get(); }
   int selection() const { return selection_; }
   int answerCount() const { return int(answers_.size()); }
+  // Answer `i` (0 .. answerCount() - 1) as the page shows it, in code page 866.
+  const std::string& answer(int i) const { return answers_[size_t(i)]; }
 
  private:
   void choose();

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <cstdlib>
 
 #include "actors/layer_list.h"
+#include "common/codepage.h"
 #include "platform/headless_platform.h"
 #include "scene/control_panel.h"
 #include "scene/game_scene.h"
@@ -73,6 +75,28 @@ void RunnerVerbs::begin(bool give, int32_t value, int32_t row, int line) {
   setPhase(Phase::kPanelOpening);
 }
 
+void RunnerVerbs::choose(const std::string& answer, int line) {
+  line_ = line;
+  const scene::ChoiceMenu& menu = objects_.choiceMenu;
+  if (objects_.stack.top() != &menu) return fail("choose", "no choice menu is open");
+  const auto trimmed = [](std::string s) {
+    const size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+  };
+  for (int i = 0; i < menu.answerCount(); ++i) {
+    if (trimmed(common::utf8From866(menu.answer(i).c_str())) != trimmed(answer)) continue;
+    const uint32_t key = i < menu.selection() ? platform::kVkUp : platform::kVkDown;
+    for (int n = std::abs(i - menu.selection()); n > 0; --n) {
+      post(platform::kMsgKeyDown, key, 0, 0);
+      post(platform::kMsgKeyUp, key, 0, 0);
+    }
+    post(platform::kMsgKeyDown, platform::kVkReturn, 0, 0);
+    post(platform::kMsgKeyUp, platform::kVkReturn, 0, 0);
+    return;
+  }
+  fail("choose", "the menu has no answer '" + answer + "'");
+}
+
 void RunnerVerbs::afterTick() {
   if (phase_ == Phase::kIdle) return;
   if (++ticks_ > kPatience) return fail("the screens did not come to it");
@@ -134,9 +158,11 @@ void RunnerVerbs::click(int x, int y) {
   post(platform::kMsgLButtonUp, 0, x, y);
 }
 
-void RunnerVerbs::fail(const std::string& what) {
+void RunnerVerbs::fail(const std::string& what) { fail(verbName(give_), what); }
+
+void RunnerVerbs::fail(const char* verb, const std::string& what) {
   setPhase(Phase::kIdle);
-  std::fprintf(stderr, "kalivera: line %d: %s: %s\n", line_, verbName(give_), what.c_str());
+  std::fprintf(stderr, "kalivera: line %d: %s: %s\n", line_, verb, what.c_str());
   platform_.postMessage(platform::Message{platform::kMsgQuit, 2, 0, {}, 0});
 }
 

@@ -20,6 +20,9 @@ class RunnerVerbs {
   // Starts `act` (verb = the pointer mode of look, talk or hand) or `give`.
   void startAct(int32_t verb, int32_t row, int line);
   void startGive(int32_t item, int32_t row, int line);
+  // `choose ANSWER`: in the open choice menu, the arrow keys to the answer whose
+  // text (blanks round it aside) is ANSWER, then Enter, as a player picks it.
+  void choose(const std::string& answer, int line);
   // After every tick: the next step, once the screens have come to it.
   void afterTick();
 
@@ -37,6 +40,7 @@ class RunnerVerbs {
   void post(uint32_t msg, uint32_t wparam, int x, int y);
   void click(int x, int y);
   void fail(const std::string& what);
+  void fail(const char* verb, const std::string& what);
 
   platform::Platform& platform_;
   GameObjects& objects_;

@@ -64,6 +64,7 @@ void WindowProc::handle(const platform::Message& m) {
         ++ticks_;
         objects_.stack.tick();
         verbs_.afterTick();
+        wait_.afterTick();
       }
       return;
     case kMsgRunnerShot:
@@ -79,6 +80,12 @@ void WindowProc::handle(const platform::Message& m) {
       return;
     case kMsgRunnerGive:
       verbs_.startGive(int32_t(m.wparam), m.lparam, m.line);
+      return;
+    case kMsgRunnerChoose:
+      verbs_.choose(m.text, m.line);
+      return;
+    case kMsgRunnerWait:
+      wait_.start(m);
       return;
     case kMsgRunnerState:
       (g_statePrinter ? g_statePrinter : printBasicState)(stdout, ticks_);

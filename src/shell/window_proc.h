@@ -10,6 +10,7 @@
 #include "shell/game_objects.h"
 #include "shell/input_recorder.h"
 #include "shell/runner_verbs.h"
+#include "shell/runner_wait.h"
 #include "shell/screenshot.h"
 
 namespace shell {
@@ -17,7 +18,7 @@ namespace shell {
 class WindowProc {
  public:
   WindowProc(platform::Platform& platform, GameObjects& objects)
-      : platform_(platform), objects_(objects), verbs_(platform, objects) {}
+      : platform_(platform), objects_(objects), verbs_(platform, objects), wait_(platform, objects, verbs_) {}
 
   // Handles one message; routes it to the stack where it belongs there.
   void handle(const platform::Message& m);
@@ -50,6 +51,7 @@ class WindowProc {
   int64_t ticks_ = 0;
   ScreenshotCounter shots_;
   RunnerVerbs verbs_;
+  RunnerWait wait_;
   InputRecorder* recorder_ = nullptr;
 };
 

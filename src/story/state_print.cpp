@@ -7,6 +7,7 @@
 #include "actors/hero.h"
 #include "common/codepage.h"
 #include "common/le.h"
+#include "scene/choice_menu.h"
 #include "scene/control_panel.h"
 #include "scene/game_scene.h"
 #include "scene/inventory_window.h"
@@ -51,6 +52,19 @@ void printPage(std::FILE* out, screens::ScreenObject* bottom) {
   std::fprintf(out, "]");
 }
 
+// The answers of the choice menu on top, and the highlighted one, or null.
+void printChoice(std::FILE* out, screens::ScreenObject* top) {
+  auto* menu = dynamic_cast<scene::ChoiceMenu*>(top);
+  if (!menu) {
+    std::fprintf(out, ",\"choice\":null");
+    return;
+  }
+  std::fprintf(out, ",\"choice\":{\"answers\":[");
+  for (int i = 0; i < menu->answerCount(); ++i)
+    std::fprintf(out, "%s%s", i ? "," : "", jsonString(menu->answer(i).c_str()).c_str());
+  std::fprintf(out, "],\"at\":%d}", menu->selection());
+}
+
 }  // namespace
 
 void printState(std::FILE* out, int64_t tick) {
@@ -79,6 +93,7 @@ void printState(std::FILE* out, int64_t tick) {
   const scene::SaveRecord& record = scene::saveRecord();
   std::fprintf(out, ",\"openFiles\":%d", openFileCount());
   printPage(out, bottom);
+  printChoice(out, stack ? stack->top() : nullptr);
   std::fprintf(out, ",\"flags\":[%d,%d,%d,%d]}\n", common::readLe32s(record.globalFlags),
                common::readLe32s(record.globalFlags + 4), common::readLe32s(record.globalFlags + 8),
                common::readLe32s(record.globalFlags + 12));

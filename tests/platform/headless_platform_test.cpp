@@ -35,6 +35,37 @@ TEST(HeadlessPlatform, DeliversEachTicksEventsBeforeItsTimerAndClosesAtTheEnd) {
   EXPECT_EQ(p.ticksDelivered(), 3);
 }
 
+// A wait stops the script's clock: the events after it (of its own tick too) come
+// on the tick after the runner resumes the script, as many ticks late as it waited;
+// the run does not end while the script waits.
+TEST(HeadlessPlatform, AWaitHoldsTheRestOfTheScriptUntilResumed) {
+  std::vector<ScriptEvent> script;
+  std::string error;
+  ASSERT_TRUE(parseInputScript("1 wait still 50\n1 key a\n3 state\n", script, error));
+  HeadlessPlatform p(HeadlessPlatform::Options{}, script);
+  p.startTimer(20);
+  std::vector<std::pair<uint32_t, int64_t>> got;  // message, ticks delivered when it came
+  for (int i = 0; i < 40 && got.size() < 40; ++i) {
+    const Message m = p.getMessage();
+    got.emplace_back(m.msg, p.ticksDelivered());
+    if (m.msg == kMsgRunnerWait) {
+      EXPECT_EQ(m.wparam, uint32_t(WaitFor::Still));
+      EXPECT_EQ(m.lparam, 50);
+    }
+    if (m.msg == kMsgTimer && p.ticksDelivered() == 6) p.resumeScript();  // met on the sixth tick
+    if (m.msg == kMsgClose) break;
+  }
+  auto firstTick = [&](uint32_t msg) {
+    for (const auto& [m, t] : got)
+      if (m == msg) return t;
+    return int64_t(-1);
+  };
+  EXPECT_EQ(firstTick(kMsgRunnerWait), 2);  // delivered before the timer of tick 1
+  EXPECT_EQ(firstTick(kMsgKeyDown), 7) << "the key of tick 1 comes after the wait";
+  EXPECT_EQ(firstTick(kMsgRunnerState), 9) << "and the state two ticks after the key";
+  EXPECT_EQ(got.back().first, kMsgClose);
+}
+
 TEST(HeadlessPlatform, TickLimitRunsPastTheScript) {
   HeadlessPlatform::Options o;
   o.tickLimit = 5;

@@ -89,6 +89,53 @@ TEST(InputScript, ReportsTheLineOfAMalformedEvent) {
   }
 }
 
+TEST(InputScript, WaitsNameWhatTheyWaitForAndHowLong) {
+  struct Case {
+    const char* line;
+    platform::WaitFor what;
+    int limit;
+    const char* scene;
+    int offset;
+    char comparison;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"0 wait still 600\n", platform::WaitFor::Still, 600, "", 0, '=', 0},
+      {"0 wait page 1\n", platform::WaitFor::Page, 1, "", 0, '=', 0},
+      {"0 wait choice 300\n", platform::WaitFor::Choice, 300, "", 0, '=', 0},
+      {"0 wait scene SZ16A.SZN 2000\n", platform::WaitFor::Scene, 2000, "SZ16A.SZN", 0, '=', 0},
+      {"0 wait word 7040 = -1 900\n", platform::WaitFor::Word, 900, "", 7040, '=', -1},
+      {"0 wait word 1024 > 40 10000000\n", platform::WaitFor::Word, 10000000, "", 1024, '>', 40},
+      {"0 wait word 0 < -2147483648 5\n", platform::WaitFor::Word, 5, "", 0, '<', INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> ev;
+    std::string error;
+    ASSERT_TRUE(parseInputScript(c.line, ev, error)) << c.line << error;
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].verb, ScriptVerb::Wait);
+    EXPECT_EQ(ev[0].x, int(c.what)) << c.line;
+    EXPECT_EQ(ev[0].y, c.limit) << c.line;
+    EXPECT_EQ(ev[0].text, c.scene) << c.line;
+    EXPECT_EQ(ev[0].offset, c.offset) << c.line;
+    EXPECT_EQ(ev[0].comparison, c.comparison) << c.line;
+    EXPECT_EQ(ev[0].value, c.value) << c.line;
+  }
+  const std::string wrong =
+      "line 1: wait takes still LIMIT, page LIMIT, choice LIMIT, scene NAME LIMIT or word OFFSET =|<|> VALUE LIMIT, "
+      "LIMIT 1..10000000 ticks";
+  for (const char* line : {"0 wait still\n", "0 wait still 0\n", "0 wait still 10000001\n", "0 wait idle 5\n",
+                           "0 wait page 5 6\n", "0 wait scene 5\n", "0 wait scene ../x 5\n",
+                           "0 wait scene SZ03.SZN.LONGER 5\n", "0 wait word 7041 = 1 5\n", "0 wait word 8000 = 1 5\n",
+                           "0 wait word 7040 ! 1 5\n", "0 wait word 7040 = 2147483648 5\n", "0 wait word 7040 = 5\n",
+                           "0 wait\n"}) {
+    std::vector<ScriptEvent> ev;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(line, ev, error)) << line;
+    EXPECT_EQ(error, wrong) << line;
+  }
+}
+
 TEST(InputScript, TheLastTickARunMayHaveIsAccepted) {
   std::vector<ScriptEvent> ev;
   std::string error;

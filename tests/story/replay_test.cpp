@@ -49,6 +49,40 @@ TEST(Replay, TheGameStartsInTheChosenLanguage) {
   }
 }
 
+// Waits hold the script until the game is there: the market place on after the
+// opening, Ned still, a page open after a look; a wait that is never met stops the
+// run with its line.
+TEST(Replay, WaitsHoldTheScriptUntilTheGameIsThere) {
+  testsupport::TempDir dir;
+  const auto r = runReplay(dir,
+                           "1 key Esc\n"
+                           "2 wait scene sz03.szn 400\n"
+                           "2 wait still 400\n"
+                           "3 state\n"
+                           "4 act look 1\n"
+                           "5 wait page 400\n"
+                           "6 state\n"
+                           "7 key Enter\n"
+                           "8 wait still 100\n"
+                           "9 state\n"
+                           "10 wait scene SZ07.SZN 30\n"
+                           "11 state\n",
+                           "--seed 7");
+  EXPECT_EQ(r.exitCode, 2);
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "kalivera: line 11: wait scene: not met within 30 ticks");
+  std::vector<nlohmann::json> states;
+  for (const std::string& line : r.lines)
+    if (line.find("\"scene\"") != std::string::npos) states.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(states.size(), 3u) << "no state after the wait that failed";
+  EXPECT_EQ(states[0]["scene"], "SZ03.SZN");
+  EXPECT_TRUE(states[0]["text"].is_null());
+  EXPECT_GT(states[0]["tick"].get<int>(), 3) << "the script waited for the scene";
+  EXPECT_TRUE(states[1]["text"].is_array()) << "a page after the look";
+  EXPECT_GT(states[1]["tick"].get<int>(), states[0]["tick"].get<int>() + 40) << "the look took the panel's ticks";
+  EXPECT_TRUE(states[2]["text"].is_null());
+}
+
 TEST(Replay, AnUnknownStartSceneIsRefused) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 state\n", "--start-scene RES01.VOL/sz16a.szn");
