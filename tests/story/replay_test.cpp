@@ -83,6 +83,29 @@ TEST(Replay, WaitsHoldTheScriptUntilTheGameIsThere) {
   EXPECT_TRUE(states[2]["text"].is_null());
 }
 
+// The Tsar's list answered by text: a name it does not hold, or no list open at
+// all, stops the run with the line.
+TEST(Replay, ChooseNamesAnAnswerTheMenuMustHold) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1 choose Снежана\n", "kalivera: line 1: choose: no choice menu is open"},
+      {"1 wait page 900\n2 key Enter\n3 wait page 900\n4 key Enter\n5 wait page 900\n6 key Enter\n"
+       "7 wait page 900\n8 key Enter\n9 wait page 900\n10 key Enter\n11 wait page 900\n12 key Enter\n"
+       "13 wait choice 900\n14 choose Nobody\n",
+       "kalivera: line 14: choose: the menu has no answer 'Nobody'"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const auto r = runReplay(dir, c.script, "--start-scene RES04.VOL/SZ29.SZN --seed 3");
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back(), c.error);
+  }
+}
+
 TEST(Replay, AnUnknownStartSceneIsRefused) {
   testsupport::TempDir dir;
   const auto r = runReplay(dir, "1 state\n", "--start-scene RES01.VOL/sz16a.szn");
