@@ -47,7 +47,11 @@ TOWN_SAY(kDoorShutLook, "sz04l03.wav", " \nA plank door with a padlock\nthe size
 TOWN_SAY(kDoorForcedLook, "sz04l04.wav",
          " \nThe door hangs ajar.  The\npadlock still holds on to its\nhasp, for all the good it\ndoes.\n ",
          " \nДверь приоткрыта. Замок\nвсё ещё держится за петлю,\nда толку от него никакого.\n ");
-TOWN_SAY(kLocked, "sz04l05.wav", " \nIt's locked.\n ", " \nЗаперто.\n ");
+TOWN_SAY(kLocked, "sz04l05.wav",
+         " \nIt's locked.  The padlock won't\ngive, but its hasp hangs on\n"
+         "old nails: a blade could prise\nthem out.\n ",
+         " \nЗаперто. Замок не поддастся,\nа вот петля держится\n"
+         "на старых гвоздях: лезвием\nих можно поддеть.\n ");
 TOWN_SAY(kKnifeBreaks, "sz04e01.wav", " \nNow you have what you\nwanted, but the knife is\nbroken.\n ",
          " \nЧего хотел, того добился,\nвот только нож сломался.\n ");
 TOWN_SAY(kNotWithDoor, "sz04l06.wav", " \nYou can't use it with\nthe door.\n ", " \nДля двери это не годится.\n ");
