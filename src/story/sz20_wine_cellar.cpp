@@ -45,8 +45,8 @@ KV_PAGE(kSentinelsEn, " \n CELLAR GUARD:\n\"Sentinels!!!\nA prisoner in the Tsar
 KV_PAGE(kSentinelsRu, " \n ПОГРЕБНОЙ СТОРОЖ:\n\"Караул!!!\nВор в царском\nпогребе!!!\"\n ");
 KV_SPEECH(kTaste, "sz20s01.wav", kTasteEn, kTasteRu);
 KV_SPEECH(kSentinels, "sz20s02.wav", kSentinelsEn, kSentinelsRu);
-KV_SAY(kCasksLook, "sz20l03.wav", " \nSmall casks of wine, stacked\nlike firewood.\n ",
-       " \nМаленькие бочонки с вином,\nсложенные, как дрова.\n ");
+KV_SAY(kCasksLook, "sz20l03.wav", " \nSmall casks of wine, stacked\nlike firewood.  One would go\nunder an arm nicely.\n ",
+       " \nМаленькие бочонки с вином,\nсложенные, как дрова. Такой\nв самый раз унести под мышкой.\n ");
 KV_SAY(kOneEnough, "sz20s03.wav", " \nOne is enough to carry.\n ", " \nОдного и так хватит\nтащить.\n ");
 KV_SAY(kNoMore, "sz20s04.wav",
        " \nBetter not.  One cask missing\nmay pass unnoticed; two will\nnot.\n ",

@@ -57,8 +57,10 @@ KV_SAY(kNoThanks, "sz26s05.wav", " \nNo, thank you.\n ", " \nНет, спаси�
 KV_SAY(kDeaconLook, "sz26l05.wav", " \nA deacon in a black cassock,\nwith a fat book under his arm.\n ",
        " \nДьяк в чёрной рясе,\nпод мышкой толстая книга.\n ");
 KV_SAY(kDeaconFirst, "sz26s06.wav",
-       " \n DEACON:\n\"The Tsar's office is busy.\nNobody goes in there without\na very\nconvincing reason.\"\n ",
-       " \n ДЬЯК:\n\"В приказной недосуг. Туда\nникого не пускают без очень\nвеской причины.\"\n ");
+       " \n DEACON:\n\"The Tsar's office is busy.\nNobody goes in there without\na very\nconvincing reason.  Silver\n"
+       "convinces me, my son.  Save\nyour gold for the office.\"\n ",
+       " \n ДЬЯК:\n\"В приказной недосуг. Туда\nникого не пускают без очень\nвеской причины. Меня,\n"
+       "сын мой, серебро убеждает.\nА золото побереги\nдля приказной.\"\n ");
 KV_SAY(kDeaconLater, "sz26s07.wav", " \n DEACON:\n\"Busy, busy.  Wait your turn.\"\n ",
        " \n ДЬЯК:\n\"Недосуг, недосуг. Жди\nсвоей очереди.\"\n ");
 KV_SAY(kPaid, "sz26s08.wav",
