@@ -121,8 +121,10 @@ TOWN_SAY(kManLook, "sz04l09.wav",
          " \nA man with a bulging bag over\nhis shoulder.  Something in\nthe bag is wriggling.\n ",
          " \nМужик с пузатым мешком\nза плечами. В мешке что-то\nшевелится.\n ");
 TOWN_SAY(kManTalk, "sz04s10.wav",
-         " \n MAN WITH A BAG:\n\"Fancy what's in my bag,\nmister?  Give me something\nfor it, and it's yours, sight\nunseen!\"\n ",
-         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин? Дай мне что-нибудь\nвзамен - и он твой, не глядя!\"\n ");
+         " \n MAN WITH A BAG:\n\"Fancy what's in my bag,\nmister?  Give me something\nfor it, and it's yours, sight\n"
+         "unseen!  Only mind: what I\nget, I keep.\"\n ",
+         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин? Дай мне что-нибудь\nвзамен - и он твой, не глядя!\n"
+         "Только, чур, что дал, того\nназад не получишь.\"\n ");
 TOWN_PAGE_EN(kTradeManEn, " \n MAN WITH A BAG:\n\"A bargain!  Here's the bag,\nand no money back!\"\n ");
 TOWN_PAGE_RU(kTradeManRu, " \n МУЖИК С МЕШКОМ:\n\"По рукам! Держи мешок.\nА назад не возьму!\"\n ");
 TOWN_PAGE_EN(kTradeBagEn, " \nNed unties the bag.  Out\njumps a ginger cat!\n ");
