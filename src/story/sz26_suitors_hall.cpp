@@ -68,7 +68,7 @@ KV_SAY(kPaid, "sz26s08.wav",
        " \n ДЬЯК:\n\"Вот это\nочень\nвеская причина.\nСтупай за мной, молодец.\"\n ");
 KV_SAY(kKerchief, "sz26s09.wav",
        " \nThe deacon looks at the\nembroidery and crosses himself.\n \n DEACON:\n\"The Princess's own hand...\nShe was christened in the\ncathedral, and what is written\nin its book is known to God\nand the priest.\"\n ",
-       " \nДьяк смотрит на вышивку\nи крестится.\n \n ДЬЯК:\n\"Царевнина рука... Её\nкрестили в соборе, а что\nзаписано в его книге, то\nведомо Богу да попу.\"\n ");
+       " \nДьяк смотрит на вышивку\nи крестится.\n \n ДЬЯК:\n\"Царевнина рука... Её\nкрестили в соборе,\nа что записано в его книге,\nто ведомо Богу да попу.\"\n ");
 KV_SAY(kKerchiefAgain, "sz26s10.wav", " \n DEACON:\n\"I have told you all I may.\"\n ",
        " \n ДЬЯК:\n\"Я сказал всё, что мог.\"\n ");
 KV_SAY(kRefused, "sz26s11.wav",
