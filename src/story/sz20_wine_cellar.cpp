@@ -37,8 +37,11 @@ constexpr int32_t kWine = 17, kHeavyKey = 18;
 KV_SAY(kVaultsLook, "sz20l01.wav",
        " \nThe Tsar's wine cellar.  Cool\nand dark, and it smells of oak\nand wine.\n ",
        " \nЦарский винный погреб.\nПрохладно, темно, пахнет\nдубом и вином.\n ");
-KV_SAY(kTapsLook, "sz20l02.wav", " \nThe Tsar's wine.  Casks and\ncasks of it.\n ",
-       " \nЦарское вино. Бочки,\nбочки, бочки...\n ");
+KV_SAY(kTapsLook, "sz20l02.wav",
+       " \nThe Tsar's wine.  Casks and\ncasks of it.  A thirsty man at\nthese taps would soon forget\n"
+       "where he was, and so would\nhis legs.\n ",
+       " \nЦарское вино. Бочки,\nбочки, бочки... Кто припадёт\nк этим кранам, мигом забудет,\n"
+       "где находится, а ноги\nи подавно.\n ");
 KV_PAGE(kTasteEn, " \nNed turns a tap... Mmm!  And\nanother one... hic!\n ");
 KV_PAGE(kTasteRu, " \nНед открывает кран... М-м-м!\nИ ещё один... ик!\n ");
 KV_PAGE(kSentinelsEn, " \n CELLAR GUARD:\n\"Sentinels!!!\nA prisoner in the Tsar's\ncellar!!!\"\n ");
