@@ -47,7 +47,11 @@ TOWN_SAY(kDoorShutLook, "sz04l03.wav", " \nA plank door with a padlock\nthe size
 TOWN_SAY(kDoorForcedLook, "sz04l04.wav",
          " \nThe door hangs ajar.  The\npadlock still holds on to its\nhasp, for all the good it\ndoes.\n ",
          " \nДверь приоткрыта. Замок\nвсё ещё держится за петлю,\nда толку от него никакого.\n ");
-TOWN_SAY(kLocked, "sz04l05.wav", " \nIt's locked.\n ", " \nЗаперто.\n ");
+TOWN_SAY(kLocked, "sz04l05.wav",
+         " \nIt's locked.  The padlock won't\ngive, but its hasp hangs on\n"
+         "old nails: a blade could prise\nthem out.\n ",
+         " \nЗаперто. Замок не поддастся,\nа вот петля держится\n"
+         "на старых гвоздях: лезвием\nих можно поддеть.\n ");
 TOWN_SAY(kKnifeBreaks, "sz04e01.wav", " \nNow you have what you\nwanted, but the knife is\nbroken.\n ",
          " \nЧего хотел, того добился,\nвот только нож сломался.\n ");
 TOWN_SAY(kNotWithDoor, "sz04l06.wav", " \nYou can't use it with\nthe door.\n ", " \nДля двери это не годится.\n ");
@@ -71,7 +75,7 @@ TOWN_PAGE_RU(kAskWomanRu,
              " \n СТАРУХА:\n\"Чулок, сынок, к зиме. Вижу,\nты нездешний, да смекалистый.\n"
              "Знаю я под этим городом такие\nходы, о каких царская стража\nи не слыхивала. Только даром\n"
              "в нашем царстве ничего\nне бывает. Дозорные хватают\nвсякого, у кого нет бумаг,\n"
-             "а старухе кнута достаётся\nне меньше, чем прочим. Так что\nраздобудь-ка пачпорт\n"
+             "а старухе кнута достаётся\nне меньше, чем прочим.\nТак что раздобудь-ка пачпорт\n"
              "для бедной старухи - тогда\nи покажу тебе тайные пути.\"\n ");
 KV_SPEECH(kRequest, "sz04s01.wav", kAskNedEn, kAskNedRu, kAskWomanEn, kAskWomanRu);
 
@@ -106,7 +110,7 @@ TOWN_PAGE_RU(kPassportWomanRu,
              " \n СТАРУХА:\n\"Ай да молодец! Теперь\nдозорные меня не тронут.\nУговор дороже денег: держи\n"
              "серебряный ключ. В углу того\nсарая есть старый колодец.\nСпустись в него и ступай\n"
              "подземной тропой, покуда\nне упрёшься в дубовую дверь.\nЭтот ключ её отпирает. Есть\n"
-             "там и другие двери, да как\nих отпереть - не знаю,\nсынок.\"\n ");
+             "там и другие двери,\nда как их отпереть - не знаю,\nсынок.\"\n ");
 KV_SPEECH(kPassportExchange, "sz04s08.wav", kPassportNedEn, kPassportNedRu, kPassportWomanEn, kPassportWomanRu);
 
 TOWN_SAY(kWomanRefuse, "sz04s09.wav",
@@ -117,8 +121,10 @@ TOWN_SAY(kManLook, "sz04l09.wav",
          " \nA man with a bulging bag over\nhis shoulder.  Something in\nthe bag is wriggling.\n ",
          " \nМужик с пузатым мешком\nза плечами. В мешке что-то\nшевелится.\n ");
 TOWN_SAY(kManTalk, "sz04s10.wav",
-         " \n MAN WITH A BAG:\n\"Fancy what's in my bag,\nmister?  Give me something\nfor it, and it's yours, sight\nunseen!\"\n ",
-         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин? Дай мне что-нибудь\nвзамен - и он твой, не глядя!\"\n ");
+         " \n MAN WITH A BAG:\n\"Fancy what's in my bag,\nmister?  Give me something\nfor it, and it's yours, sight\n"
+         "unseen!  Only mind: what I\nget, I keep.\"\n ",
+         " \n МУЖИК С МЕШКОМ:\n\"Хочешь знать, что в мешке,\nбарин? Дай мне что-нибудь\nвзамен - и он твой, не глядя!\n"
+         "Только, чур, что дал, того\nназад не получишь.\"\n ");
 TOWN_PAGE_EN(kTradeManEn, " \n MAN WITH A BAG:\n\"A bargain!  Here's the bag,\nand no money back!\"\n ");
 TOWN_PAGE_RU(kTradeManRu, " \n МУЖИК С МЕШКОМ:\n\"По рукам! Держи мешок.\nА назад не возьму!\"\n ");
 TOWN_PAGE_EN(kTradeBagEn, " \nNed unties the bag.  Out\njumps a ginger cat!\n ");

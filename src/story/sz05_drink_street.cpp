@@ -33,8 +33,11 @@ constexpr int32_t kRustyKey = 21;
 TOWN_SAY(kStreetLook, "sz05l01.wav",
          " \nA muddy street of log houses.\nA narrow lane runs off between\nthe fences at the back.\n ",
          " \nГрязная улица, бревенчатые\nизбы. Между заборами вглубь\nуходит узкий переулок.\n ");
-TOWN_SAY(kTavernLook, "sz05l02.wav", " \nA drinking house.  Songs,\nshouts and the smell of kvass.\n ",
-         " \nКабак. Песни, крики да\nзапах кваса.\n ");
+TOWN_SAY(kTavernLook, "sz05l02.wav",
+         " \nA drinking house.  Songs,\nshouts and the smell of kvass.\nIts guard asks every stranger\n"
+         "for his papers.\n ",
+         " \nКабак. Песни, крики\nда запах кваса. Тамошний\nстражник с каждого чужака\n"
+         "требует бумаги.\n ");
 TOWN_SAY(kPuddleLook, "sz05l03.wav",
          " \nA puddle as wide as the Volga\nand a good deal muddier.  The\npig takes it for the sea.\n ",
          " \nЛужа шириной с Волгу,\nтолько куда грязнее.\nСвинья почитает её морем.\n ");
@@ -47,13 +50,14 @@ TOWN_PAGE_RU(kHelloNedRu, " \n НЕД:\n\"Здравствуй, дедушка.\
 TOWN_PAGE_EN(kHelloBeggarEn,
              " \n BEGGAR:\n\"Good day to you, son!  You see\nbefore you a hero of the\nbattles with the Tatars.  At\n"
              "the river Kalka I held the\nford alone, with one pike and\na cabbage.  The Tatars took my\n"
-             "leg, and the drinking house\ntook my pension.  Spare a\nlittle something for an old\n"
-             "soldier, son: a coin, a crust,\nanything at all!\"\n ");
+             "leg, and the drinking house\ntook my pension.  And a medal?\nForty years I've waited, and\n"
+             "not so much as a tin one!\nSpare a little something\nfor an old soldier, son:\n"
+             "a coin, a crust, anything\nat all!\"\n ");
 TOWN_PAGE_RU(kHelloBeggarRu,
              " \n НИЩИЙ:\n\"И тебе здравствовать, сынок!\nПеред тобой герой битв\nс татарами. На Калке-реке\n"
              "я один держал брод - с одной\nпикой да с кочаном капусты.\nНогу мне татары отняли,\n"
-             "а жалованье - кабак. Подай\nчто-нибудь старому солдату,\nсынок: денежку, корочку,\n"
-             "что ни на есть!\"\n ");
+             "а жалованье - кабак. А медаль?\nСорок лет жду, а мне\nи жестяной не дали! Подай\n"
+             "что-нибудь старому солдату,\nсынок: денежку, корочку,\nчто ни на есть!\"\n ");
 KV_SPEECH(kStory, "sz05s01.wav", kHelloNedEn, kHelloNedRu, kHelloBeggarEn, kHelloBeggarRu);
 
 TOWN_SAY(kCall, "sz05s02.wav",

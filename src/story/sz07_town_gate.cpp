@@ -38,8 +38,10 @@ constexpr int32_t kUnderground = 3;  // the shared flag: he has been down under 
 // ---- Texts -------------------------------------------------------------------
 
 TOWN_SAY(kGateLook, "sz07l01.wav",
-         " \nThe town gate.  Nobody gets\nin without paying the guards,\nthey say.\n ",
-         " \nГородские ворота. Говорят,\nбез мзды стражникам сюда\nникого не пускают.\n ");
+         " \nThe town gate.  Nobody gets\nin without paying the guards,\nthey say.  They also say the\n"
+         "watch inside whips whoever\nthe guards let in.\n ",
+         " \nГородские ворота. Говорят,\nбез мзды стражникам сюда\nникого не пускают. А ещё\n"
+         "говорят, что кого пустили,\nтого караул за воротами\nи выпорет.\n ");
 TOWN_SAY(kGridDownLook, "sz07l02.wav",
          " \nAn iron grid, let down across\nthe gateway.  Not even a cat\ncould squeeze through.\n ",
          " \nЖелезная решётка опущена\nпоперёк ворот. Тут и кошка\nне пролезет.\n ");
@@ -66,17 +68,22 @@ TOWN_PAGE_EN(kAskAndronEn, " \n NED:\n\"Good day.  What are you\nselling?\"\n ")
 TOWN_PAGE_RU(kAskAndronRu, " \n НЕД:\n\"Здравствуй. Чем торгуешь?\"\n ");
 TOWN_PAGE_EN(kPitchEn,
              " \n ANDRON:\n\"Passports, my dear sir,\npassports!  A man without a\npassport is no man at all in\n"
-             "our kingdom: the watch takes\nhim for a vagrant, and it's\nthe knout for him.  A passport\n"
-             "from Andron, with the Tsar's\nown eagle, for money.  Only\nfor money, mind!\"\n ");
+             "our kingdom: the watch takes\nhim for a vagrant, and it's\nthe knout for him.  The\n"
+             "drinking house won't even pour\nhim a mug!  A passport from\nAndron, with the Tsar's own\n"
+             "eagle, for money.  Only for\nmoney, mind!\"\n ");
 TOWN_PAGE_RU(kPitchRu,
              " \n АНДРОН:\n\"Пачпортами, милостивый\nгосударь, пачпортами!\nЧеловек без пачпорта в нашем\n"
-             "царстве и не человек вовсе:\nдозор примет его за бродягу,\nа бродяге - кнут. Пачпорт\n"
-             "от Андрона, с самим царским\nорлом - за деньги. Только\nза деньги, заметь!\"\n ");
+             "царстве и не человек вовсе:\nдозор примет его за бродягу,\nа бродяге - кнут. Такому\n"
+             "и в кабаке не нальют! Пачпорт\nот Андрона, с самим царским\nорлом - за деньги. Только\n"
+             "за деньги, заметь!\"\n ");
 KV_SPEECH(kPitch, "sz07s01.wav", kAskAndronEn, kAskAndronRu, kPitchEn, kPitchRu);
 TOWN_SAY(kMoneyFirst, "sz07s02.wav", " \n ANDRON:\n\"Money first, passport after.\nThat is the law of trade.\"\n ",
          " \n АНДРОН:\n\"Сперва деньги, потом пачпорт.\nТаков закон торговли.\"\n ");
-TOWN_SAY(kKeepItClose, "sz07s03.wav", " \n ANDRON:\n\"Keep your passport close,\nmy dear sir.  The watch is\neverywhere.\"\n ",
-         " \n АНДРОН:\n\"Береги пачпорт, милостивый\nгосударь. Дозор повсюду.\"\n ");
+TOWN_SAY(kKeepItClose, "sz07s03.wav",
+         " \n ANDRON:\n\"Keep your passport close,\nmy dear sir.  The watch is\neverywhere, and Andron sells\n"
+         "one passport per head.\"\n ",
+         " \n АНДРОН:\n\"Береги пачпорт, милостивый\nгосударь. Дозор повсюду,\nа второго пачпорта в одни\n"
+         "руки Андрон не продаёт.\"\n ");
 TOWN_SAY(kSold, "sz07s04.wav",
          " \n ANDRON:\n\"Money on the counter... one,\ntwo... correct!  Take\nyour passport and remain in\ngood health!\"\n ",
          " \n АНДРОН:\n\"Деньги на прилавок... раз,\nдва... всё верно! Держи\nпачпорт да будь здоров!\"\n ");

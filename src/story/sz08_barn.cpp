@@ -28,8 +28,10 @@ constexpr int32_t kBoardItem = 11, kRopeItem = 12;
 // ---- Texts -------------------------------------------------------------------
 
 TOWN_SAY(kBarnLook, "sz08l01.wav",
-         " \nA dim barn, smelling of hay\nand mice.  Light comes in\nthrough the cracks.\n ",
-         " \nПолутёмный сарай. Пахнет\nсеном и мышами, свет\nпробивается сквозь щели.\n ");
+         " \nA dim barn, smelling of hay\nand mice.  Light comes in\nthrough the cracks, but the\n"
+         "far left corner stays pitch\ndark.\n ",
+         " \nПолутёмный сарай. Пахнет\nсеном и мышами, свет\n"
+         "пробивается сквозь щели,\nно дальний левый угол\nтонет во тьме.\n ");
 TOWN_SAY(kRopeLook, "sz08l02.wav", " \nA long, strong rope.\n ", " \nДлинная крепкая верёвка.\n ");
 TOWN_SAY(kPegLook, "sz08l03.wav", " \nAn empty peg.\n ", " \nПустой колышек.\n ");
 TOWN_SAY(kBoardsLook, "sz08l04.wav", " \nA stack of boards, long and\nsound.\n ", " \nШтабель досок, длинных\nи крепких.\n ");
@@ -39,7 +41,8 @@ TOWN_SAY(kShaftSeen, "sz08l06.wav",
          " \nLooking closely, Ned sees the\nmouth of an old well shaft.\nRungs lead down into the dark.\n ",
          " \nПриглядевшись, Нед видит\nустье старого колодца.\nСкобы уходят вниз, во тьму.\n ");
 TOWN_SAY(kShaftLook, "sz08l07.wav", " \nAn old shaft going down.\n ", " \nСтарый колодец, ведущий\nвниз.\n ");
-TOWN_SAY(kTooDark, "sz08l08.wav", " \nToo dark to see anything.\n ", " \nСлишком темно, ничего\nне видно.\n ");
+TOWN_SAY(kTooDark, "sz08l08.wav", " \nToo dark to see anything.\nNed must take a closer look\nfirst.\n ",
+         " \nСлишком темно, ничего\nне видно. Сперва надо\nприглядеться.\n ");
 TOWN_SAY(kHayLook, "sz08l09.wav", " \nHay bales, prickly and warm.\n ", " \nТюки сена, колючие и тёплые.\n ");
 
 // ---- Layers --------------------------------------------------------------------

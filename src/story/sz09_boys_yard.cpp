@@ -39,7 +39,8 @@ TOWN_SAY(kWellLook, "sz09l02.wav", " \nAn old well.  The lid is\npadlocked.\n ",
          " \nСтарый колодец. Крышка\nзаперта на замок.\n ");
 TOWN_SAY(kOpenLook, "sz09l03.wav", " \nThe well is open.  Rungs lead\ndown into the dark.\n ",
          " \nКолодец открыт. Вниз, во тьму,\nуходят скобы.\n ");
-TOWN_SAY(kLocked, "sz09l04.wav", " \nThe lid is locked.\n ", " \nКрышка заперта.\n ");
+TOWN_SAY(kLocked, "sz09l04.wav", " \nThe lid is locked.  The padlock\nis red with rust; its key must\nbe as rusty as it is.\n ",
+         " \nКрышка заперта. Замок\nпорыжел от ржавчины - видно,\nи ключ к нему такой же ржавый.\n ");
 TOWN_SAY(kCartLook, "sz09l05.wav",
          " \nA cart with a broken axle.  It\nhas not been anywhere for\nyears, and it is in no hurry.\n ",
          " \nТелега со сломанной осью.\nДавно никуда не ездила\nи не торопится.\n ");

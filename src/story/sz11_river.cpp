@@ -39,8 +39,10 @@ KV_SAY(kCaveLook, "sz11l01.wav",
        "river roars past, black and in\na great hurry.\n ",
        " \nПещера под сараем. С потолка\nкапает студёная вода, а внизу,\nпод уступом, ревёт подземная\n"
        "река, чёрная и торопливая.\n ");
-KV_SAY(kChasmLook, "sz11l02.wav", " \nA deep chasm.  The river roars\nat the bottom.\n ",
-       " \nГлубокая расселина. На самом\nдне ревёт река.\n ");
+KV_SAY(kChasmLook, "sz11l02.wav",
+       " \nA deep chasm.  The river roars\nat the bottom.  Too wide to\njump, but a long board would\nreach across.\n ",
+       " \nГлубокая расселина. На самом\nдне ревёт река. Перепрыгнуть\n"
+       "нельзя, а вот длинная доска,\nпожалуй, достанет.\n ");
 KV_SAY(kBoardLook, "sz11l03.wav", " \nA board lies across the chasm.\nIt creaks, but it holds.\n ",
        " \nЧерез расселину перекинута\nдоска. Скрипит, но держит.\n ");
 KV_SAY(kKerchiefLook, "sz11l04.wav", " \nThe Princess's kerchief!  The\nriver has brought it here.\n ",

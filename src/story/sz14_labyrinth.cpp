@@ -31,8 +31,10 @@ void setSnakeBit(int32_t bit) { setAreaWord(kSnakeWord, areaWord(kSnakeWord) | b
 // ---- Texts -------------------------------------------------------------------------
 
 KV_SAY(kHallLook, "sz14l01.wav",
-       " \nFour doorways, all alike.  A\ndraught blows from each of them,\nand each one smells of snake.\n ",
-       " \nЧетыре прохода, один в один.\nИз каждого тянет сквозняком,\nи из каждого пахнет змеёй.\n ");
+       " \nFour doorways, all alike.  A\ndraught blows from each of them,\nand each one smells of snake.\n"
+       "On the left, a sloping passage\nclimbs back toward the river.\n ",
+       " \nЧетыре прохода, один в один.\nИз каждого тянет сквозняком,\nи из каждого пахнет змеёй.\n"
+       "А слева пологий ход ведёт\nобратно к реке.\n ");
 KV_SAY(kWellLook, "sz14l02.wav", " \nAn old stone well.  Deep, dark\nand smelly.\n ",
        " \nСтарый каменный колодец.\nГлубокий, тёмный и вонючий.\n ");
 KV_SAY(kFrontLook, "sz14l03.wav",

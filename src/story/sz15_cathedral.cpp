@@ -31,8 +31,11 @@ KV_SAY(kCathedralLook, "sz15l01.wav",
        " \nThe cathedral.  Candles glow\nbefore the icons, and the gold\nof the iconostasis shines in the\n"
        "half-dark.  It smells of wax and\nincense.\n ",
        " \nСобор. Перед иконами теплятся\nсвечи, в полумраке сияет\nзолото иконостаса. Пахнет\nвоском и ладаном.\n ");
-KV_SAY(kBookLook, "sz15l02.wav", " \nThe Scripture, open on the\nlectern.  Names are written on\nits first page.\n ",
-       " \nНа аналое раскрыто Писание.\nНа первой странице записаны\nкакие-то имена.\n ");
+KV_SAY(kBookLook, "sz15l02.wav",
+       " \nThe Scripture, open on the\nlectern.  Names are written on\nits first page.  Ned would have\n"
+       "to turn back to it by hand.\n ",
+       " \nНа аналое раскрыто Писание.\nНа первой странице записаны\nкакие-то имена. Чтобы их\n"
+       "прочесть, надо своей рукой\nперелистать книгу.\n ");
 KV_SAY(kCandlesLook, "sz15l03.wav",
        " \nThin wax candles burn before\nthe icons.  Somebody has been\npraying for a bride here, no\ndoubt.\n ",
        " \nПеред иконами горят тонкие\nвосковые свечи. Не иначе,\nкто-то молился тут о невесте.\n ");

@@ -34,9 +34,13 @@ KV_SAY(kCalm2, "sz17s09.wav", " \n GUARD:\n\"Ah, the Tsar's wine!  We drink\nyou
 KV_SAY(kCalm3, "sz17s10.wav", " \n GUARD:\n\"Shh!  We never saw you, and\nyou never saw us.\"\n ",
        " \n СТРАЖНИК:\n\"Тс-с! Мы тебя не видали,\nи ты нас не видал.\"\n ");
 
-KV_SAY(kGuardLook, "sz17l03.wav", " \nA guard with a halberd.\n ", " \nСтражник с бердышом.\n ");
-KV_SAY(kWatchingLook, "sz17l04.wav", " \nA guard with a halberd.  He\nis watching you.\n ",
-       " \nСтражник с бердышом. Он\nглаз с тебя не сводит.\n ");
+KV_SAY(kGuardLook, "sz17l03.wav",
+       " \nA guard with a halberd.  His\nnose is as red as a beetroot:\n"
+       "he knows the way to the Tsar's\nwine cellar, that one.\n ",
+       " \nСтражник с бердышом. Нос\nкрасный, как свёкла: дорогу\n"
+       "в царский винный погреб он,\nвидать, знает.\n ");
+KV_SAY(kWatchingLook, "sz17l04.wav", " \nA guard with a halberd.  He\nis watching you, and licking\nhis dry lips.\n ",
+       " \nСтражник с бердышом. Он\nглаз с тебя не сводит\nи облизывает пересохшие\nгубы.\n ");
 KV_SAY(kWaryLook, "sz17l05.wav", " \nA guard with a halberd.  He\nfrowns and grips it harder.\n ",
        " \nСтражник с бердышом. Хмурится\nи крепче сжимает древко.\n ");
 KV_SAY(kAngryLook, "sz17l06.wav",

@@ -37,16 +37,19 @@ constexpr int32_t kWine = 17, kHeavyKey = 18;
 KV_SAY(kVaultsLook, "sz20l01.wav",
        " \nThe Tsar's wine cellar.  Cool\nand dark, and it smells of oak\nand wine.\n ",
        " \nЦарский винный погреб.\nПрохладно, темно, пахнет\nдубом и вином.\n ");
-KV_SAY(kTapsLook, "sz20l02.wav", " \nThe Tsar's wine.  Casks and\ncasks of it.\n ",
-       " \nЦарское вино. Бочки,\nбочки, бочки...\n ");
+KV_SAY(kTapsLook, "sz20l02.wav",
+       " \nThe Tsar's wine.  Casks and\ncasks of it.  A thirsty man at\nthese taps would soon forget\n"
+       "where he was, and so would\nhis legs.\n ",
+       " \nЦарское вино. Бочки,\nбочки, бочки... Кто припадёт\nк этим кранам, мигом забудет,\n"
+       "где находится, а ноги\nи подавно.\n ");
 KV_PAGE(kTasteEn, " \nNed turns a tap... Mmm!  And\nanother one... hic!\n ");
 KV_PAGE(kTasteRu, " \nНед открывает кран... М-м-м!\nИ ещё один... ик!\n ");
 KV_PAGE(kSentinelsEn, " \n CELLAR GUARD:\n\"Sentinels!!!\nA prisoner in the Tsar's\ncellar!!!\"\n ");
 KV_PAGE(kSentinelsRu, " \n ПОГРЕБНОЙ СТОРОЖ:\n\"Караул!!!\nВор в царском\nпогребе!!!\"\n ");
 KV_SPEECH(kTaste, "sz20s01.wav", kTasteEn, kTasteRu);
 KV_SPEECH(kSentinels, "sz20s02.wav", kSentinelsEn, kSentinelsRu);
-KV_SAY(kCasksLook, "sz20l03.wav", " \nSmall casks of wine, stacked\nlike firewood.\n ",
-       " \nМаленькие бочонки с вином,\nсложенные, как дрова.\n ");
+KV_SAY(kCasksLook, "sz20l03.wav", " \nSmall casks of wine, stacked\nlike firewood.  One would go\nunder an arm nicely.\n ",
+       " \nМаленькие бочонки с вином,\nсложенные, как дрова. Такой\nв самый раз унести под мышкой.\n ");
 KV_SAY(kOneEnough, "sz20s03.wav", " \nOne is enough to carry.\n ", " \nОдного и так хватит\nтащить.\n ");
 KV_SAY(kNoMore, "sz20s04.wav",
        " \nBetter not.  One cask missing\nmay pass unnoticed; two will\nnot.\n ",

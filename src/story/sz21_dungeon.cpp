@@ -58,7 +58,9 @@ KV_SAY(kTorchOutLook, "sz21l07.wav", " \nThe torch has gone out.  Only\nthe stub
        " \nФакел погас. Только\nогарок ещё дымится.\n ");
 KV_SAY(kStrawLook, "sz21l08.wav", " \nStraw.  Old, damp, and full\nof fleas.\n ",
        " \nСолома. Старая, сырая\nи вся в блохах.\n ");
-KV_SAY(kJailerLook, "sz21l09.wav", " \nA fat jailer with a scroll.\n ", " \nТолстый тюремщик\nсо свитком.\n ");
+KV_SAY(kJailerLook, "sz21l09.wav",
+       " \nA fat jailer with a scroll, and\nthe grid's key at his belt.  When\nhe reads, he sees nothing else.\n ",
+       " \nТолстый тюремщик со свитком,\nна поясе ключ от решётки.\nКогда он читает, ничего\nвокруг не замечает.\n ");
 
 KV_SAY(kSentence, "sz21s02.wav",
        " \n JAILER:\n\"By order of the Tsar, this\nvagabond shall sit here on\nbread and water till he rots!\"\n ",

@@ -22,8 +22,11 @@ static_assert(wordsFit(kSz24, kWordCount));
 
 // ---- Texts -------------------------------------------------------------------
 
-KV_SAY(kRoomLook, "sz24l01.wav", " \nAn empty room.  Nobody has\nlived here for a long time.\n ",
-       " \nПустая комната. Здесь давно\nникто не живёт.\n ");
+KV_SAY(kRoomLook, "sz24l01.wav",
+       " \nAn empty room.  Nobody has\nlived here for a long time.\nBut through the double door\n"
+       "on the right comes a smell of\nroast swan.\n ",
+       " \nПустая комната. Здесь давно\nникто не живёт.\n"
+       "Зато из двустворчатой двери\nсправа тянет жареным лебедем.\n ");
 KV_SAY(kEcho1, "sz24s01.wav", " \n NED:\n\"Hello?\"\n \n ECHO:\n\"Hello... hello... lo...\"\n ",
        " \n НЕД:\n\"Эй! Есть кто?\"\n \n ЭХО:\n\"...кто... кто... о...\"\n ");
 KV_SAY(kEcho2, "sz24s02.wav", " \n NED:\n\"Anybody home?\"\n \n ECHO:\n\"...home... home... ome...\"\n ",

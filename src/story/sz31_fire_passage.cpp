@@ -29,6 +29,7 @@ enum Word : int32_t {
 static_assert(wordsFit(kSz31, kWordCount));
 
 constexpr int32_t kKerchiefItem = 1;
+constexpr int32_t kTarItem = 7;  // burns, but will not catch without a rag
 constexpr int32_t kFirstKey = 18, kLastKey = 22;
 constexpr int32_t kKerchiefFlag = 0;  // shared flag: the kerchief was burnt, the river has it
 
@@ -39,7 +40,8 @@ KV_SAY(kPassageLook, "sz31l01.wav",
        "on the rock.\n ",
        " \nДлинный ход под дворцом.\nИз-под двери погреба тянет\nледяным сквозняком, на камне\n"
        "блестит иней.\n ");
-KV_SAY(kStumpLook, "sz31l02.wav", " \nAn old stump, dry as tinder.\n ", " \nСтарый пень, сухой, как трут.\n ");
+KV_SAY(kStumpLook, "sz31l02.wav", " \nAn old stump, dry as tinder.\nOne rag to kindle it, and it\nwould blaze.\n ",
+       " \nСтарый пень, сухой, как трут.\nТряпицу бы на растопку -\nвмиг запылает.\n ");
 KV_SAY(kStumpBurningLook, "sz31l03.wav", " \nThe old stump burns merrily,\nand the rock round it is warm.\n ",
        " \nСтарый пень весело горит,\nи камень вокруг потеплел.\n ");
 KV_SAY(kPoolLook, "sz31l04.wav", " \nBlack water.  Something moves\nin it.\n ",
@@ -52,15 +54,17 @@ KV_SAY(kBeggarsWarmLook, "sz31l07.wav", " \nThe beggars warm their hands at\nthe
        " \nНищие греют руки у огня\nи улыбаются вам.\n ");
 
 KV_SAY(kBeggarsAsk, "sz31s01.wav",
-       " \n BEGGARS:\n\"Have pity, good man!  We are\nfrozen to the bone.  Give us a\n"
-       "drop to drink, or something to\nmake a fire with!\"\n ",
-       " \n НИЩИЕ:\n\"Пожалей, добрый человек! Мы\nпромёрзли до костей. Дай нам\n"
-       "глоток винца или хоть что-нибудь,\nчтобы развести огонь!\"\n ");
+       " \n BEGGARS:\n\"Have pity, good man!  We are\nfrozen to the bone.  That old\n"
+       "stump would burn like straw,\nif only we had a rag to\nkindle it!\"\n ",
+       " \n НИЩИЕ:\n\"Пожалей, добрый человек! Мы\nпромёрзли до костей. Старый\n"
+       "пень вспыхнул бы, как солома,\nбудь у нас хоть тряпица\nна растопку!\"\n ");
 KV_SAY(kBeggarsBrr, "sz31s02.wav", " \n BEGGARS:\n\"Brr... a fire...\"\n ", " \n НИЩИЕ:\n\"Бр-р... огонька бы...\"\n ");
 KV_SAY(kBeggarsBless, "sz31s03.wav", " \n BEGGARS:\n\"Bless you, kind sir!\"\n ",
        " \n НИЩИЕ:\n\"Спаси тебя бог, добрый\nчеловек!\"\n ");
-KV_SAY(kNotWarming, "sz31s04.wav", " \n BEGGARS:\n\"That won't warm us.  Something\nto make a fire with!\"\n ",
-       " \n НИЩИЕ:\n\"Этим не согреешься. Дай\nлучше, чем огонь развести!\"\n ");
+KV_SAY(kNotWarming, "sz31s04.wav", " \n BEGGARS:\n\"That won't warm us.  Put a\nrag to the stump: that will!\"\n ",
+       " \n НИЩИЕ:\n\"Этим не согреешься.\nНам бы тряпицу на растопку -\nвот тогда пень запылает!\"\n ");
+KV_SAY(kTarWontCatch, "sz31l08.wav", " \nTar burns, but it won't catch\nby itself.  It wants a rag to\nstart it.\n ",
+       " \nДёготь-то горит, да сам\nне займётся. Нужна\nтряпица на растопку.\n ");
 KV_SAY(kNobodyPasses, "sz31s05.wav", " \n BEGGARS:\n\"Nobody passes till we're\nwarm!\"\n ",
        " \n НИЩИЕ:\n\"Никого не пустим, пока\nне согреемся!\"\n ");
 KV_SAY(kWarmth, "sz31s06.wav", " \nCome on guys enjoy\nthe warmth.\n ",
@@ -181,6 +185,10 @@ int32_t lookAtStump() {
 
 int32_t itemOnStump(int32_t x, int32_t y, int32_t item) {
   if (key(item)) return wrongKey();
+  if (item == kTarItem) {
+    kit::say(kTarWontCatch);
+    return 0;
+  }
   if (item != kKerchiefItem) return cantDoItem(x, y, item);
   kit::walkUp(besideTheStump(), kBurnRoutine);
   return 0;

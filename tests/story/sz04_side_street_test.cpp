@@ -53,7 +53,7 @@ TEST_F(SideStreetTest, AnswersEveryRow) {
       {0, kHeroLook, "can't", "can't", "can't"},
       {kLaneRow, "say: A dead end.  A grey hut, a big", "can't", "can't", "can't"},
       {kBarnRow, "say: A barn as big as a church,", "can't", "can't", "can't"},
-      {kDoorRow, "say: A plank door with a padlock", "can't", "say: It's locked.", "say: You can't use it with"},
+      {kDoorRow, "say: A plank door with a padlock", "can't", "say: It's locked.  The padlock won't", "say: You can't use it with"},
       {kFenceRow, "say: Sunflowers lean over the", "can't", "can't", "can't"},
       {kWomanRow, "say: A poor old woman in a red", "nothing", "can't", "nothing"},  // she is walked up to
       {kCatRow, "say: A cat that walks by itself.", "say: I'm walking by myself", "say: The cat hisses.", "can't"},

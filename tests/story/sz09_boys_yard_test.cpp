@@ -51,8 +51,8 @@ TEST_F(BoysYardTest, AnswersEveryRow) {
   checkRows({
       {0, kHeroLook, "can't", "can't", "can't"},
       {kYardRow, "say: A yard gone to weeds.  Nobody", "can't", "can't", "can't"},
-      {kWellRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.", "can't"},
-      {kLidRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.", "can't"},
+      {kWellRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.  The padlock", "can't"},
+      {kLidRow, "say: An old well.  The lid is", "can't", "say: The lid is locked.  The padlock", "can't"},
       {kCartRow, "say: A cart with a broken axle.  It", "can't", "can't", "can't"},
       {kBoyRow, "say: A freckled boy swinging his", "nothing", "can't", "nothing"},  // walked up to
   });

@@ -46,7 +46,7 @@ TEST_F(LeftWingTest, EveryRowAnswers) {
                 {kGallery, "say: A gallery with nine doors,", "can't", "can't", "can't"},
                 {kStairs, "say: Stairs down to the square.", "can't", "can't", "can't"},
                 {kArch, "say: A gallery with nine doors,", "can't", "can't", "can't"},
-                {kPatrol, "say: A guard with a halberd.", "threat", kSeized, kBribing},
+                {kPatrol, "say: A guard with a halberd.  His", "threat", kSeized, kBribing},
             });
 }
 
@@ -139,7 +139,7 @@ TEST_F(LeftWingTest, TheCallThenTheCountdownThePlayerCanSee) {
   EXPECT_EQ(sergeantState().frame(), story::wings::kWary) << "his picture after the call";
   EXPECT_EQ(patrolState().defaultResult(), 4) << "the patrol's pace";
   look(kSergeant);
-  EXPECT_EQ(page(), "A guard with a halberd.  He is watching you.");
+  EXPECT_EQ(page(), "A guard with a halberd.  He is watching you, and licking his dry lips.");
 
   struct Threshold {
     int32_t from;        // steps left when the next step is taken
@@ -149,7 +149,7 @@ TEST_F(LeftWingTest, TheCallThenTheCountdownThePlayerCanSee) {
     const char* look;
   };
   const Threshold steps[] = {
-      {18, "", story::wings::kWary, 4, "A guard with a halberd.  He is watching you."},
+      {18, "", story::wings::kWary, 4, "A guard with a halberd.  He is watching you, and licking his dry lips."},
       {17, "GUARD: \"Still hanging about?  Clear off, or you'll be sorry!\"", story::wings::kWary, 3,
        "A guard with a halberd.  He frowns and grips it harder."},
       {10, "", story::wings::kWary, 3, "A guard with a halberd.  He frowns and grips it harder."},
@@ -284,7 +284,7 @@ TEST_F(LeftWingTest, RussianPagesFitTheBox) {
             {
                 {kGallery, "say: Галерея с девятью дверями.", "can't", "can't", "can't"},
                 {kDoor1, "say: Резная дверь.", "can't", "say: Эта дверь заперта.", "can't"},
-                {kSergeant, "say: Стражник с бердышом.", "threat", "say: СТРАЖНИК: \"Я тебя предупреждал!",
+                {kSergeant, "say: Стражник с бердышом. Нос", "threat", "say: СТРАЖНИК: \"Я тебя предупреждал!",
                  "say: СТРАЖНИК: \"Это что ещё?! Подкуп!\""},
             });
   setFlag(1, 1);

@@ -42,7 +42,7 @@ TEST_F(RightWingTest, EveryRowAnswers) {
                 {kArches, "say: White arches, and the sun of", "can't", "can't", "can't"},
                 {kStairs, "say: Stairs down to the square.", "can't", "can't", "can't"},
                 {doorRow(1), "say: A carved door.", "can't", "say: This door is locked.", "can't"},
-                {kSergeant, "say: A guard with a halberd.", "threat", "say: GUARD: \"I warned you!  Seize him!\"",
+                {kSergeant, "say: A guard with a halberd.  His", "threat", "say: GUARD: \"I warned you!  Seize him!\"",
                  "say: GUARD: \"What's this?!  Bribing!\""},
             });
 }

@@ -74,7 +74,7 @@ TEST_F(DungeonTest, AnswersEveryRow) {
       {kGridRow, "say: A grid over a black hole.", "can't", "nothing", "can't"},  // hand walks up
       {kTorchRow, "say: A torch, smoking in its iron", "can't", "can't", "can't"},
       {kStrawRow, "say: Straw.  Old, damp, and full", "can't", "can't", "can't"},
-      {kJailerRow, "say: A fat jailer with a scroll.", "threat", "nothing",
+      {kJailerRow, "say: A fat jailer with a scroll, and", "threat", "nothing",
        "say: JAILER: \"Bribing the Tsar's jailer?"},
   });
 }

@@ -60,13 +60,14 @@ TEST_F(FirePassageTest, AnswersEveryRow) {
       {kPoolRow, "say: Black water.  Something moves", "can't", "can't", "can't"},
       {kRocksRow, "say: Cold wet rocks at the water's", "can't", "can't", "can't"},
       {kBeggarsRow, "say: Frozen beggars, blue with cold.", "nothing", "can't",  // talk walks up
-       "say: BEGGARS: \"That won't warm us.  Something"},
+       "say: BEGGARS: \"That won't warm us.  Put a"},
       {kFirelightRow, "say: A long passage under the palace.", "can't", "can't", "can't"},
   });
 }
 
 // Every key on every row gets the wrong-key answer; any other item is refused
-// (by the beggars in words of their own) and kept.
+// (by the beggars in words of their own, and the tar on the stump with why it
+// will not catch) and kept.
 TEST_F(FirePassageTest, KeysAreTheWrongKeyEverywhereAndNothingElseIsTaken) {
   setWords(0);
   enterFrom(23);
@@ -80,8 +81,10 @@ TEST_F(FirePassageTest, KeysAreTheWrongKeyEverywhereAndNothingElseIsTaken) {
     }
     for (int32_t item : {kTar, kMoney, kLetter}) {
       use(item, row);
-      EXPECT_EQ(outcome(), row == kBeggarsRow ? "say: BEGGARS: \"That won't warm us.  Something" : "can't")
-          << "item " << item;
+      const char* refusal = row == kBeggarsRow                     ? "say: BEGGARS: \"That won't warm us.  Put a"
+                            : row == kStumpRow && item == kTar ? "say: Tar burns, but it won't catch"
+                                                               : "can't";
+      EXPECT_EQ(outcome(), refusal) << "item " << item;
     }
     EXPECT_FALSE(lastWalkUp().ok) << "nothing but the kerchief walks up";
   }
