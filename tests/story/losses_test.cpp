@@ -231,14 +231,14 @@ const Loss kOffences[] = {
      .losesIn = "SZ27.SZN", .said = {"CLERK: \"Write it down: for forcing"},
      .kept = {kKerchief, kGold, kTar, kHeavyKey, kPresent}},
     // The list opens once the Tsar has asked; the first Enter that reaches it takes
-    // the first name, which is not hers in this game.
+    // the first name, which is not hers in a game of this seed.
     {.what = "a wrong name for the Tsar",
      .savedIn = story::kSz29, .from = 27, .items = {kKerchief, kTar, kHeavyKey, kRing, kPresent, kStringKey},
      .play = {},
      .losesIn = "SZ29.SZN", .said = {"...", "TSAR: \"You are wrong, my lad."},
      .kept = {kKerchief, kTar, kHeavyKey, kRing, kPresent, kStringKey},
      .words = {{story::kSz29, 0, 0}},  // the question comes soon
-     .ticks = 2400, .seed = 4},  // in this game her name is not the first
+     .ticks = 2400, .seed = 4},
 };
 
 TEST_F(Losses, EveryOffenceEndsInThePunishmentYardThenTheMarketPlaceWithEveryItemKept) {
