@@ -55,27 +55,27 @@ KV_SAY(kDandy, "sz26s04.wav", " \n DANDY:\n\"Chew, mister, chew.  Ze time\nflies
 KV_SAY(kNoThanks, "sz26s05.wav", " \nNo, thank you.\n ", " \nНет, спасибо.\n ");
 
 KV_SAY(kDeaconLook, "sz26l05.wav", " \nA deacon in a black cassock,\nwith a fat book under his arm.\n ",
-       " \nДьяк в чёрной рясе,\nпод мышкой толстая книга.\n ");
+       " \nДьякон в чёрной рясе,\nпод мышкой толстая книга.\n ");
 KV_SAY(kDeaconFirst, "sz26s06.wav",
        " \n DEACON:\n\"The Tsar's office is busy.\nNobody goes in there without\na very\nconvincing reason.  Silver\n"
        "convinces me, my son.  Save\nyour gold for the office.\"\n ",
-       " \n ДЬЯК:\n\"В приказной недосуг. Туда\nникого не пускают без очень\nвеской причины. Меня,\n"
+       " \n ДЬЯКОН:\n\"В приказной недосуг. Туда\nникого не пускают без очень\nвеской причины. Меня,\n"
        "сын мой, серебро убеждает.\nА золото побереги\nдля приказной.\"\n ");
 KV_SAY(kDeaconLater, "sz26s07.wav", " \n DEACON:\n\"Busy, busy.  Wait your turn.\"\n ",
-       " \n ДЬЯК:\n\"Недосуг, недосуг. Жди\nсвоей очереди.\"\n ");
+       " \n ДЬЯКОН:\n\"Недосуг, недосуг. Жди\nсвоей очереди.\"\n ");
 KV_SAY(kPaid, "sz26s08.wav",
        " \n DEACON:\n\"Now that is\na very\nconvincing reason.\nFollow me, young man.\"\n ",
-       " \n ДЬЯК:\n\"Вот это\nочень\nвеская причина.\nСтупай за мной, молодец.\"\n ");
+       " \n ДЬЯКОН:\n\"Вот это\nочень\nвеская причина.\nСтупай за мной, молодец.\"\n ");
 KV_SAY(kKerchief, "sz26s09.wav",
        " \nThe deacon looks at the\nembroidery and crosses himself.\n \n DEACON:\n\"The Princess's own hand...\nShe was christened in the\ncathedral, and what is written\nin its book is known to God\nand the priest.\"\n ",
-       " \nДьяк смотрит на вышивку\nи крестится.\n \n ДЬЯК:\n\"Царевнина рука... Её\nкрестили в соборе,\nа что записано в его книге,\nто ведомо Богу да попу.\"\n ");
+       " \nДьякон смотрит на вышивку\nи крестится.\n \n ДЬЯКОН:\n\"Царевнина рука... Её\nкрестили в соборе,\nа что записано в его книге,\nто ведомо Богу да попу.\"\n ");
 KV_SAY(kKerchiefAgain, "sz26s10.wav", " \n DEACON:\n\"I have told you all I may.\"\n ",
-       " \n ДЬЯК:\n\"Я сказал всё, что мог.\"\n ");
+       " \n ДЬЯКОН:\n\"Я сказал всё, что мог.\"\n ");
 KV_SAY(kRefused, "sz26s11.wav",
        " \n DEACON:\n\"You are not going to give me\na reasonable payment, I see.\"\n ",
-       " \n ДЬЯК:\n\"Видно, не дождаться мне\nот тебя достойной платы.\"\n ");
+       " \n ДЬЯКОН:\n\"Видно, не дождаться мне\nот тебя достойной платы.\"\n ");
 KV_SAY(kWaitYourTurn, "sz26s12.wav", " \n DEACON:\n\"Wait your turn like\neverybody else!\"\n ",
-       " \n ДЬЯК:\n\"Жди своей очереди,\nкак все!\"\n ");
+       " \n ДЬЯКОН:\n\"Жди своей очереди,\nкак все!\"\n ");
 
 // ---- Layers --------------------------------------------------------------------
 

@@ -215,12 +215,12 @@ TEST_F(SuitorsHallTest, RussianPagesFitTheBox) {
   checkRows(story::kSz26, 17,
             {
                 {kHall, "say: Длинный зал с расписными", "can't", "can't", "can't"},
-                {kDoor, "say: Дверь в царскую приказную.", "can't", "say: ДЬЯК: \"Жди своей очереди,", "can't"},
+                {kDoor, "say: Дверь в царскую приказную.", "can't", "say: ДЬЯКОН: \"Жди своей очереди,", "can't"},
                 {kBench, "say: Резная скамья. На ней никто", "can't", "can't", "can't"},
                 {kGuests, "say: Женихи со всех концов света,", "say: ЩЁГОЛЬ: \"Стафайте в отшередь, мистер.",
                  "can't", "say: Нет, спасибо."},
-                {kDeacon, "say: Дьяк в чёрной рясе,", "say: ДЬЯК: \"В приказной недосуг. Туда", "can't",
-                 "say: ДЬЯК: \"Видно, не дождаться мне"},
+                {kDeacon, "say: Дьякон в чёрной рясе,", "say: ДЬЯКОН: \"В приказной недосуг. Туда", "can't",
+                 "say: ДЬЯКОН: \"Видно, не дождаться мне"},
             });
   for (int32_t item : {kKerchief, kMoney}) {
     giveItems({item});
