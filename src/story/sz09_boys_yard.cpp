@@ -178,27 +178,41 @@ const kit::Hotspot kHotspots[] = {
 
 // ---- The hero ----------------------------------------------------------------
 
-// His area, clockwise: the house's wall at the left, the weeds along the back
-// fence with the bay before the well, the gap in the fence, the open gate at the
-// right, the near side.
+// Area 0 is the yard, area 1 the bay before the well. Clockwise: the house's wall
+// at the left, the weeds along the back fence with the mouth of the bay, the gap
+// in the fence, the open gate at the right, the near side.
 const kit::Vertex kYardArea[] = {
     {0, 176, kit::wall},             // the house's wall and the woodpile
     {0, 96, kit::wall},              // the weeds along the back fence
-    {140, 96, kit::wall},            // the bay before the well
-    {140, 80, kit::wall},            // the well
-    {228, 80, kit::wall},
+    {140, 96, kit::gateInto<1>},     // into the bay before the well
     {228, 96, kit::wall},            // the weeds
     {252, 96, kit::exitTo<kSz12>},   // the gap in the back fence
     {284, 96, kit::wall},            // the weeds
     {312, 96, kit::exitTo<kSz05>},   // the gate: the drinking-house street
     {312, 176, kit::wall},           // the near side
 };
-const kit::WalkArea kHeroAreas[] = {kYardArea};
+const kit::Vertex kBayArea[] = {
+    {140, 96, kit::wall},            // the weeds left of the well
+    {140, 80, kit::wall},            // the well
+    {228, 80, kit::wall},            // the weeds right of it
+    {228, 96, kit::gateInto<0>},     // back out into the yard
+};
+const kit::WalkArea kHeroAreas[] = {kYardArea, kBayArea};
+
+// The one passage of the path search: below the well, on either side of the bay's
+// mouth. A walk into the bay from the gate or the gap first goes along below the
+// weeds to the passage, so that it is never led against the weeds right of the
+// bay or out through the gap.
+actors::GateNode g_yardSide{184, 100, 184, 100, 1, {actors::nodeId(1, 0)}, {8}};
+actors::GateNode g_baySide{184, 92, 184, 92, 1, {actors::nodeId(0, 0)}, {8}};
+actors::NodeList g_yardNodes{1, {&g_yardSide}}, g_bayNodes{1, {&g_baySide}};
+actors::NodeList* const g_graphAreas[] = {&g_yardNodes, &g_bayNodes, nullptr};
+actors::WalkGraph g_graph{g_graphAreas};
 
 const kit::Entry kEntries[] = {
     {kSz05, 292, 140, 6},           // in through the gate
     {kSz12, 268, 104, 4},           // through the gap in the fence
-    {kSz13, 184, 88, 4},            // up out of the well
+    {kSz13, 184, 88, 4, 1},         // up out of the well, in the bay
     {kit::kAnywhere, 292, 140, 6},
 };
 
@@ -209,7 +223,7 @@ const kit::Scene kBoysYard{
     .characters = kCharacters,
     .hotspots = kHotspots,
     .heroAreas = kHeroAreas,
-    .heroPathSearch = true,
+    .heroGraph = &g_graph,
     .heroBehind = kBehind,
     .entries = kEntries,
     .routines = kRoutines,

@@ -67,14 +67,40 @@ TEST_F(BoysYardTest, TheHeroArrivesAtTheWayHeCameIn) {
   });
 }
 
-TEST_F(BoysYardTest, TheGapAndTheGateLeadOnAndTheRestIsWall) {
+TEST_F(BoysYardTest, OutOfTheWellHeStandsInTheBay) {
+  enterFrom(13);
+  EXPECT_EQ(hero().area(), 1);
+  leave();
+  enterFrom(5);
+  EXPECT_EQ(hero().area(), 0);
+}
+
+// The yard's mouth of the bay and the bay's mouth are the passage between them;
+// the gap and the gate lead on; the rest is wall.
+TEST_F(BoysYardTest, TheGapAndTheGateLeadOnTheBayIsAPassageAndTheRestIsWall) {
   enterQuietly();
-  ASSERT_EQ(edgeCount(0), 10);
-  const char* expected[] = {"", "", "", "", "", "", "SZ12.SZN", "", "SZ05.SZN", ""};
-  for (int i = 0; i < 10; ++i) {
-    const Crossing c = cross(0, i);
-    EXPECT_EQ(c.scene, expected[i]) << "edge " << i;
-    EXPECT_EQ(c.solid, expected[i][0] == 0) << "edge " << i;
+  struct Edge {
+    int area, edge;
+    const char* scene;
+    bool solid;
+    int32_t areaAfter;  // the hero's area once the edge is crossed
+  };
+  const Edge edges[] = {
+      {0, 0, "", true, 0},           {0, 1, "", true, 0}, {0, 2, "", false, 1},  // into the bay
+      {0, 3, "", true, 0},           {0, 4, "SZ12.SZN", false, 0},  {0, 5, "", true, 0},
+      {0, 6, "SZ05.SZN", false, 0},  {0, 7, "", true, 0},
+      {1, 0, "", true, 1},           {1, 1, "", true, 1}, {1, 2, "", true, 1},
+      {1, 3, "", false, 0},          // back into the yard
+  };
+  EXPECT_EQ(edgeCount(0), 8);
+  EXPECT_EQ(edgeCount(1), 4);
+  for (const Edge& e : edges) {
+    SCOPED_TRACE("area " + std::to_string(e.area) + " edge " + std::to_string(e.edge));
+    hero().setArea(e.area);
+    const Crossing c = cross(e.area, e.edge);
+    EXPECT_EQ(c.scene, e.scene);
+    EXPECT_EQ(c.solid, e.solid);
+    EXPECT_EQ(hero().area(), e.areaAfter);
   }
 }
 
@@ -231,6 +257,65 @@ TEST(BoysYardReplay, ARestoreBetweenTwoGiftsTakesTheSecondBack) {
   EXPECT_EQ(out.word(600, kThanksWord), 1) << "one gift, as saved";
   EXPECT_FALSE(holds(*out.state(600), 1));
   EXPECT_TRUE(holds(*out.state(600), 2));
+}
+
+// Walks into the bay before the well, from the gate and from the gap in the fence:
+// Ned gets there and stays in the yard. Walking diagonally from either, he would
+// come up against the weeds right of the bay, and from the gap he would be led
+// straight back out through it.
+class BoysYardWalkReplay : public BoysYardTest {
+ protected:
+  // A game saved in the yard just entered from `from`, holding the rusty key.
+  void saveArrivedFrom(int32_t from) {
+    enterFrom(from);
+    scene::giveItem(kRustyKey);
+    ASSERT_TRUE(scene::saveGame(13, "yard"));  // the slot the save menu highlights
+    leave();
+  }
+  static constexpr const char* kYardStart = "--seed 7 --start-scene RES00.VOL/SZ09.SZN";
+  static constexpr int kUnlockedWord = 7200 + 4 * kUnlocked;
+};
+
+TEST_F(BoysYardWalkReplay, AClickInTheBayTakesHimThereFromTheGateAndFromTheGap) {
+  const struct {
+    int32_t from;
+    const char* way;
+  } starts[] = {{5, "the gate"}, {12, "the gap"}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.way);
+    saveArrivedFrom(start.from);
+    Script s;
+    testsupport::restoreGame(s, 1);
+    s.add(40, "key Esc").add(80, "key F7").add(120, "click 200 125").add(400, "state");
+    const auto r = testsupport::runReplay(dir_, s.text(), kYardStart);
+    ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+    const RunnerLines out(r.lines);
+    const nlohmann::json* end = out.state(400);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ((*end)["scene"], "SZ09.SZN") << "not out through the gap";
+    EXPECT_EQ((*end)["hero"]["area"], 1) << "in the bay";
+    EXPECT_LT((*end)["hero"]["y"].get<int>(), 96) << "in the bay, before the well";
+  }
+}
+
+// The rusty key on the lid: Ned walks up to the well's rim and the lid opens, from
+// the gate and from the gap.
+TEST_F(BoysYardWalkReplay, TheRustyKeyOpensTheLidFromTheGateAndFromTheGap) {
+  for (int32_t from : {5, 12}) {
+    SCOPED_TRACE("in from scene " + std::to_string(from));
+    saveArrivedFrom(from);
+    Script s;
+    testsupport::restoreGame(s, 1);
+    s.add(30, "give 21 3").add(400, "state").add(400, "word " + std::to_string(kUnlockedWord));
+    const auto r = testsupport::runReplay(dir_, s.text(), kYardStart);
+    ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+    const RunnerLines out(r.lines);
+    ASSERT_NE(out.state(400), nullptr);
+    EXPECT_EQ((*out.state(400))["scene"], "SZ09.SZN");
+    EXPECT_EQ((*out.state(400))["hero"], (nlohmann::json{{"x", 184}, {"y", 84}, {"area", 1}, {"facing", 0}}))
+        << "at the well's rim";
+    EXPECT_EQ(out.word(400, kUnlockedWord), 1) << "the lid open";
+  }
 }
 
 TEST(BoysYardReplay, TheYardLooksAsReviewed) {
