@@ -125,10 +125,9 @@ void playErrand(Walk& w) {
   w.step(34).give(26, 5).pages(2).walkPointer().key("Left").scene("SZ19.SZN").give(14, 3).pages(2).end();
   w.step(35).walkTo(160, 236).scene("SZ10.SZN").walkTo(160, 239).scene("SZ07.SZN").click(120, 239).scene("SZ03.SZN");
   w.key("Left").scene("SZ05.SZN").give(16, 4).pages(2).end();
-  // Into the yard by the gate, along the near side and up to the well (a straight
-  // walk from the gate to the well's rim stops short: see the note in the yard's
-  // script).
-  w.step(36).walkTo(40, 190).still().key("Left").scene("SZ09.SZN").walkTo(184, 205).still().walkTo(184, 150).still();
+  // Into the yard by the gate; the rusty key to the lid walks Ned straight up to
+  // the well's rim.
+  w.step(36).walkTo(40, 190).still().key("Left").scene("SZ09.SZN");
   w.give(21, 3).page().act("hand", 3).scene("SZ13.SZN").act("hand", 4).page().give(22, 2).page();
   w.act("hand", 2).scene("SZ23.SZN").end();
 }
