@@ -1,7 +1,8 @@
 #include "shell/runner_wait.h"
 
+#include <cctype>
 #include <cstdio>
-#include <strings.h>
+#include <string>
 
 #include "actors/hero.h"
 #include "common/le.h"
@@ -14,6 +15,13 @@ namespace shell {
 namespace {
 
 using platform::WaitFor;
+
+bool sameNameIgnoringCase(const char* a, const std::string& b) {
+  size_t i = 0;
+  for (; a[i] && i < b.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return a[i] == '\0' && i == b.size();
+}
 
 const char* waitName(uint32_t what) {
   switch (WaitFor(what)) {
@@ -76,7 +84,7 @@ bool RunnerWait::met() const {
       return objects_.stack.top() == &objects_.choiceMenu;
     case WaitFor::Scene:
       return dynamic_cast<scene::GameScene*>(objects_.stack.top()) &&
-             ::strcasecmp(scene::currentNames().sceneFile, request_.text.c_str()) == 0;
+             sameNameIgnoringCase(scene::currentNames().sceneFile, request_.text);
     case WaitFor::Word: {
       const uint32_t offset = uint32_t(request_.args[0]);
       if (offset + 4 > uint32_t(screens::kStoryStateSize)) return false;
