@@ -44,7 +44,6 @@ class HeadlessPlatform : public Platform {
   // A `wait` stops the script's clock where it stands: the events after it come
   // once the runner resumes the script, as many ticks later as it waited.
   void resumeScript();
-  bool scriptWaiting() const { return waiting_; }
   int64_t ticksDelivered() const { return tick_; }
   const std::vector<uint8_t>& desktopPixels() const { return pixels_; }
   int pitch() const { return pitch_; }

@@ -20,6 +20,7 @@
 using namespace scenetest;
 using testsupport::RunnerLines;
 using testsupport::Script;
+using testsupport::heldBy;
 
 namespace {
 
@@ -56,19 +57,6 @@ struct Loss {
 std::vector<int32_t> sorted(std::vector<int32_t> v) {
   std::sort(v.begin(), v.end());
   return v;
-}
-
-// Every item the hero holds by the state line: the inventory's cells, the panel's
-// quick item and the item on the pointer.
-std::vector<int32_t> heldBy(const nlohmann::json& state) {
-  std::vector<int32_t> items;
-  for (const auto& v : state["inventory"])
-    if (v.get<int>() != 0) items.push_back(v.get<int>());
-  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
-  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
-  items = sorted(items);
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
 }
 
 std::string startOf(story::SceneId id) {

@@ -18,6 +18,7 @@
 using namespace scenetest;
 using testsupport::RunnerLines;
 using testsupport::Script;
+using testsupport::heldBy;
 
 namespace dungeontest {
 
@@ -382,17 +383,6 @@ namespace dungeontest {
 constexpr int kArea = 7416;  // SZ21's words in the story state
 constexpr int kVisitWord = kArea + 4 * kVisit, kPocketsWord = kArea + 4 * kPockets, kKeyHeldWord = kArea + 4 * kKeyHeld;
 constexpr int kJailerX = 1000 * kJailerSlot + 24, kJailerY = 1000 * kJailerSlot + 28;
-
-std::vector<int32_t> heldBy(const nlohmann::json& state) {
-  std::vector<int32_t> items;
-  for (const auto& v : state["inventory"])
-    if (v.get<int>() != 0) items.push_back(v.get<int>());
-  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
-  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
-}
 
 class DungeonReplay : public UndergroundTest {
  protected:

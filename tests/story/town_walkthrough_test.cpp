@@ -11,7 +11,6 @@
 // them to be in sight.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@
 
 using testsupport::RunnerLines;
 using testsupport::Script;
+using testsupport::heldBy;
+using testsupport::pageOf;
 
 namespace {
 
@@ -31,27 +32,6 @@ constexpr int kMarketCountdown = 7036 + 4;     // Katherine's countdown: -1 once
 constexpr int kLaneCountdown = 7048 + 8;       // the man with the bag's, the same way
 constexpr int kTaproom = 7084, kBarn = 7192;   // the scenes' words
 constexpr int kRiver = 7220, kLabyrinth = 7256, kPassage = 7676;
-
-// Every item the hero holds by the state line: the inventory's cells, the panel's
-// quick item and the item on the pointer.
-std::vector<int> heldBy(const nlohmann::json& state) {
-  std::vector<int> items;
-  for (const auto& v : state["inventory"])
-    if (v.get<int>() != 0) items.push_back(v.get<int>());
-  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
-  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
-}
-
-// The page on screen as one string, its lines joined by blanks ("" when none).
-std::string pageOf(const nlohmann::json& state) {
-  std::string page;
-  if (!state["text"].is_array()) return page;
-  for (const auto& line : state["text"]) page += line.get<std::string>() + " ";
-  return page;
-}
 
 // The walk verb chosen on the control panel, then a click at (x, y).
 void walkTo(Script& s, int tick, int x, int y) {

@@ -13,6 +13,7 @@
 using namespace scenetest;
 using testsupport::RunnerLines;
 using testsupport::Script;
+using testsupport::heldBy;
 
 namespace {
 
@@ -20,19 +21,6 @@ constexpr int32_t kKerchief = 1, kGold = 4, kMilk = 5, kTar = 7, kBoard = 11, kG
                   kSilverKey = 19, kChestKey = 20, kMoney = 24, kReply = 26, kApple = 10, kRing = 23;
 constexpr int32_t kRiverBoard = 7220, kSnakeWord = 7256, kHarryTalks = 7676, kHarryApple = 7680,
                   kHarryDoor = 7684;  // story-state offsets of the words read
-
-// Every item the hero holds by the state line: the inventory's cells, the panel's
-// quick item and the item on the pointer.
-std::vector<int32_t> heldBy(const nlohmann::json& state) {
-  std::vector<int32_t> items;
-  for (const auto& v : state["inventory"])
-    if (v.get<int>() != 0) items.push_back(v.get<int>());
-  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
-  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
-}
 
 class UndergroundWalkthrough : public UndergroundTest {
  protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/replay.h"
+#include "support/runner_lines.h"
 #include "support/script.h"
 
 namespace walkthrough {
@@ -152,27 +153,6 @@ inline std::vector<Seen> readBack(const Walk& walk, const std::vector<std::strin
     if (next < walk.marks().size()) seen.push_back({walk.marks()[next++], std::move(j)});
   }
   return seen;
-}
-
-// Every item the hero holds by the state line: the inventory's cells, the panel's
-// quick item and the item on the pointer, sorted.
-inline std::vector<int> heldBy(const nlohmann::json& state) {
-  std::vector<int> items;
-  for (const auto& v : state["inventory"])
-    if (v.get<int>() != 0) items.push_back(v.get<int>());
-  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
-  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
-  std::sort(items.begin(), items.end());
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  return items;
-}
-
-// The page on screen as one string, its lines joined by blanks ("" when none).
-inline std::string pageOf(const nlohmann::json& state) {
-  std::string page;
-  if (!state["text"].is_array()) return page;
-  for (const auto& line : state["text"]) page += line.get<std::string>() + " ";
-  return page;
 }
 
 }  // namespace walkthrough

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -266,7 +265,7 @@ void expectSteps(const Played& p, const std::vector<StepEnd>& table, int n = 0) 
     const nlohmann::json* s = p.end(e.step, n);
     ASSERT_NE(s, nullptr) << "the run did not get this far";
     EXPECT_EQ((*s)["scene"], e.scene);
-    EXPECT_EQ(walkthrough::heldBy(*s), e.items);
+    EXPECT_EQ(testsupport::heldBy(*s), e.items);
     EXPECT_EQ((*s)["flags"], nlohmann::json(e.flags));
     for (const auto& [offset, value] : e.words) EXPECT_EQ(p.word(e.step, offset, n), value) << "word " << offset;
   }
@@ -283,7 +282,7 @@ void expectTheWedding(const Played& p, const Items& items, int n = 0) {
   const nlohmann::json* wedding = p.marked("wedding", n);
   ASSERT_NE(wedding, nullptr) << "no wedding";
   EXPECT_EQ((*wedding)["scene"], "SZ32.SZN");
-  EXPECT_EQ(walkthrough::heldBy(*wedding), items);
+  EXPECT_EQ(testsupport::heldBy(*wedding), items);
 }
 
 const Items kAtTheWedding = {1, 7, 13, 18, 19, 20, 21, 22, 23};

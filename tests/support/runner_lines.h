@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -65,5 +67,27 @@ class RunnerLines {
   std::map<std::pair<int, int>, int> words_;
   std::vector<std::string> other_;
 };
+
+// Every item the hero holds by a state line: the inventory's cells, the panel's
+// quick item and the item on the pointer, sorted, each once.
+inline std::vector<int32_t> heldBy(const nlohmann::json& state) {
+  std::vector<int32_t> items;
+  for (const auto& v : state["inventory"])
+    if (v.get<int>() != 0) items.push_back(v.get<int>());
+  if (state["quickItem"].get<int>() != 0) items.push_back(state["quickItem"].get<int>());
+  if (state["itemFlag"].get<int>() == 1) items.push_back(state["pointerMode"].get<int>() + 1);
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  return items;
+}
+
+// The page on screen in a state line as one string, its lines joined by blanks
+// ("" when none).
+inline std::string pageOf(const nlohmann::json& state) {
+  std::string page;
+  if (!state["text"].is_array()) return page;
+  for (const auto& line : state["text"]) page += line.get<std::string>() + " ";
+  return page;
+}
 
 }  // namespace testsupport
